@@ -1,0 +1,16 @@
+# Project-wide compile settings, applied to our own targets through
+# korvelo_settings (third-party sources such as GoogleTest do not get them).
+add_library(korvelo_settings INTERFACE)
+target_compile_options(korvelo_settings INTERFACE -Wall -Wextra -Wpedantic -Werror=return-type)
+if(KORVELO_WINDOWS)
+  # Unicode Win32 API everywhere; Windows 7 as the oldest supported system.
+  target_compile_definitions(korvelo_settings INTERFACE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
+                             _WIN32_WINNT=0x0601)
+  # One static program: no libgcc or libstdc++ DLL beside it.
+  target_link_options(korvelo_settings INTERFACE -static -static-libgcc -static-libstdc++)
+endif()
+if(KORVELO_SANITIZE)
+  target_compile_options(korvelo_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                         -fno-sanitize-recover=undefined)
+  target_link_options(korvelo_settings INTERFACE -fsanitize=address,undefined)
+endif()
