@@ -1,0 +1,49 @@
+#include "program_path_win.h"
+
+#include <windows.h>
+
+#include <stdexcept>
+
+namespace e2e {
+namespace {
+
+std::string narrow(const std::wstring& text) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), size, nullptr, nullptr);
+  out.resize(static_cast<size_t>(size) - 1);
+  return out;
+}
+
+// Wine's own export that turns a host path into the path of a mapped drive;
+// absent on Windows, where the build passes Windows paths anyway.
+std::wstring fromHostPath(const std::wstring& path) {
+  using ToDos = WCHAR* (*)(const char*);
+  const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+  const auto toDos = reinterpret_cast<ToDos>(
+      reinterpret_cast<void*>(GetProcAddress(kernel, "wine_get_dos_file_name")));
+  if (toDos == nullptr) {
+    throw std::runtime_error("host path " + narrow(path) + " given outside Wine");
+  }
+  WCHAR* dos = toDos(narrow(path).c_str());
+  if (dos == nullptr) {
+    throw std::runtime_error("Wine maps no drive to " + narrow(path));
+  }
+  std::wstring result(dos);
+  HeapFree(GetProcessHeap(), 0, dos);
+  return result;
+}
+
+}  // namespace
+
+std::wstring programFromEnvironment(const wchar_t* variable) {
+  std::wstring value(32768, L'\0');
+  const DWORD length = GetEnvironmentVariableW(variable, value.data(), static_cast<DWORD>(value.size()));
+  if (length == 0 || length >= value.size()) {
+    throw std::runtime_error("environment variable " + narrow(variable) + " does not name the program under test");
+  }
+  value.resize(length);
+  return value.front() == L'/' ? fromHostPath(value) : value;
+}
+
+}  // namespace e2e
