@@ -1,8 +1,10 @@
 #include "control_state_win.h"
 
+#include <commctrl.h>
+
 #include <stdexcept>
 
-#include "wait.h"
+#include "remote_memory_win.h"
 
 namespace e2e {
 
@@ -71,12 +73,34 @@ int comboSelection(HWND combo) { return static_cast<int>(sendBounded(combo, CB_G
 
 int checkState(HWND button) { return static_cast<int>(sendBounded(button, BM_GETCHECK, 0, 0)); }
 
+ButtonImage buttonImage(HWND button) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(button, &processId);
+  RemoteBuffer remote(processId, sizeof(BUTTON_IMAGELIST));
+  BUTTON_IMAGELIST list{};
+  remote.write(0, &list, sizeof list);
+  if (!sendBounded(button, BCM_GETIMAGELIST, 0, remote.address())) {
+    return {};
+  }
+  remote.read(0, &list, sizeof list);
+  return {list.himl != nullptr, list.uAlign};
+}
+
 unsigned editLimit(HWND edit) { return static_cast<unsigned>(sendBounded(edit, EM_GETLIMITTEXT, 0, 0)); }
 
 HWND focusOfThread(DWORD threadId) {
   GUITHREADINFO info{};
   info.cbSize = sizeof info;
   return GetGUIThreadInfo(threadId, &info) ? info.hwndFocus : nullptr;
+}
+
+HWND waitForFocus(DWORD threadId, HWND expected, Millis timeout) {
+  HWND seen = nullptr;
+  pollFor(timeout, [&] {
+    seen = focusOfThread(threadId);
+    return seen == expected;
+  });
+  return seen;
 }
 
 DWORD threadOf(HWND window) { return GetWindowThreadProcessId(window, nullptr); }

@@ -1,12 +1,15 @@
 // Reading another process's windows and controls from outside: class, text,
-// styles, placement, combo items, check state and the keyboard focus.
-// Messages that carry pointers are ones Windows copies between processes.
+// styles, placement, combo items, check state, button images and the keyboard
+// focus. Messages whose pointers Windows does not copy between processes go
+// through memory placed in the other process.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 #include <vector>
+
+#include "wait.h"
 
 namespace e2e {
 
@@ -35,11 +38,21 @@ struct Placement {
 [[nodiscard]] int comboSelection(HWND combo);
 // BST_CHECKED, BST_UNCHECKED or BST_INDETERMINATE.
 [[nodiscard]] int checkState(HWND button);
+// The image list a button shows beside its caption (BCM_GETIMAGELIST, read
+// through the button's process): whether it has one, and its alignment.
+struct ButtonImage {
+  bool present = false;
+  UINT align = 0;  // BUTTON_IMAGELIST_ALIGN_...
+};
+[[nodiscard]] ButtonImage buttonImage(HWND button);
 // EM_GETLIMITTEXT of an edit box.
 [[nodiscard]] unsigned editLimit(HWND edit);
 
 // The window that has the keyboard focus in the GUI thread, or nullptr.
 [[nodiscard]] HWND focusOfThread(DWORD threadId);
+// Waits up to timeout for the GUI thread's focus to be on expected, and
+// returns where the focus was last seen (expected, or what it was instead).
+[[nodiscard]] HWND waitForFocus(DWORD threadId, HWND expected, Millis timeout = kReactTimeout);
 // The GUI thread that owns window.
 [[nodiscard]] DWORD threadOf(HWND window);
 

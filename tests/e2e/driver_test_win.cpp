@@ -30,12 +30,7 @@ class ProbeWindow : public ::testing::Test {
   }
 
   HWND control(int id) const { return childById(window_, id); }
-  HWND waitForFocusOn(HWND expected) const {
-    return pollFor(kReactTimeout, [&] {
-      HWND focus = focusOfThread(thread_);
-      return focus == expected ? focus : nullptr;
-    });
-  }
+  HWND waitForFocusOn(HWND expected) const { return waitForFocus(thread_, expected); }
 
   WorkFolder folder_;
   std::unique_ptr<ChildProcess> process_;
@@ -106,6 +101,11 @@ TEST_F(ProbeWindow, LatinAccessKeyPressesButtonThatShowsABox) {
   ASSERT_NE(box, nullptr);
   PostMessageW(childById(box, IDOK), BM_CLICK, 0, 0);
   EXPECT_EQ(process_->waitForExit(kReactTimeout), 3u);
+}
+
+TEST_F(ProbeWindow, ClickPressesAButton) {
+  postClick(control(kPress));
+  EXPECT_EQ(process_->waitForExit(kReactTimeout), 5u);
 }
 
 TEST_F(ProbeWindow, CyrillicAccessKeyPressesItsButton) {

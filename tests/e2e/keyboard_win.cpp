@@ -41,4 +41,12 @@ void postAltLetter(HWND target, wchar_t letter) {
   }
 }
 
+void postClick(HWND control) {
+  RECT client{};
+  GetClientRect(control, &client);
+  const LPARAM middle = MAKELPARAM((client.right - client.left) / 2, (client.bottom - client.top) / 2);
+  post(control, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+  post(control, WM_LBUTTONUP, 0, middle);
+}
+
 }  // namespace e2e

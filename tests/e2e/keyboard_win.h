@@ -1,6 +1,6 @@
-// Keys for another process's window, posted as its message loop would get
-// them from the keyboard (down, then up, with scan codes), so that the
-// program's own loop and dialog handling see a key press.
+// Keys and clicks for another process's window, posted as its message loop
+// would get them from the keyboard (down, then up, with scan codes) and the
+// mouse, so that the program's own loop and dialog handling see them.
 #pragma once
 
 #include <windows.h>
@@ -15,5 +15,9 @@ void postKey(HWND target, UINT vk);
 // (WM_SYSCHAR), in the case given: Wine matches access keys beyond ASCII only
 // in the caption's own case, so pass the letter as the caption writes it.
 void postAltLetter(HWND target, wchar_t letter);
+
+// A click of the left mouse button in the middle of control, posted as the
+// button-down and button-up messages that a click sends to it.
+void postClick(HWND control);
 
 }  // namespace e2e
