@@ -31,11 +31,14 @@ void postKey(HWND target, UINT vk) {
   post(target, WM_KEYUP, vk, keyData(vk) | kWasDown | kReleased);
 }
 
+void postAltKey(HWND target, UINT vk) {
+  post(target, WM_SYSKEYDOWN, vk, keyData(vk) | kAltHeld);
+  post(target, WM_SYSKEYUP, vk, keyData(vk) | kAltHeld | kWasDown | kReleased);
+}
+
 void postAltLetter(HWND target, wchar_t letter) {
   if (isLatinLetter(letter)) {
-    const UINT vk = upper(letter);
-    post(target, WM_SYSKEYDOWN, vk, keyData(vk) | kAltHeld);
-    post(target, WM_SYSKEYUP, vk, keyData(vk) | kAltHeld | kWasDown | kReleased);
+    postAltKey(target, upper(letter));
   } else {
     post(target, WM_SYSCHAR, letter, 1 | kAltHeld);
   }

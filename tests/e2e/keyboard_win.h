@@ -9,6 +9,8 @@ namespace e2e {
 
 // A press and release of virtual key vk, posted to target.
 void postKey(HWND target, UINT vk);
+// Alt with virtual key vk (held Alt, key down and up), posted to target.
+void postAltKey(HWND target, UINT vk);
 // Alt with letter, posted to target. A Latin letter arrives as its key
 // (WM_SYSKEYDOWN, which the program's loop translates into the character).
 // Any other letter arrives as the character a keyboard layout for it gives
