@@ -36,6 +36,8 @@ std::wstring fromHostPath(const std::wstring& path) {
 
 }  // namespace
 
+std::wstring windowsPath(const std::wstring& path) { return !path.empty() && path.front() == L'/' ? fromHostPath(path) : path; }
+
 std::wstring programFromEnvironment(const wchar_t* variable) {
   std::wstring value(32768, L'\0');
   const DWORD length = GetEnvironmentVariableW(variable, value.data(), static_cast<DWORD>(value.size()));
@@ -43,7 +45,7 @@ std::wstring programFromEnvironment(const wchar_t* variable) {
     throw std::runtime_error("environment variable " + narrow(variable) + " does not name the program under test");
   }
   value.resize(length);
-  return value.front() == L'/' ? fromHostPath(value) : value;
+  return windowsPath(value);
 }
 
 }  // namespace e2e
