@@ -79,8 +79,8 @@ int wmain(int argc, wchar_t** argv) {
       const std::optional<double> a = timeToWindow(program);
       const std::optional<double> b = timeToWindow(baseline);
       if (!a || !b) {
-        std::fprintf(stderr, "round %ld: %s showed no window within %lld s\n", round, a ? "the baseline" : "the program",
-                     static_cast<long long>(e2e::kStartTimeout.count() / 1000));
+        std::fprintf(stderr, "round %ld: %s showed no window within %lld s\n", round,
+                     a ? "the baseline" : "the program", static_cast<long long>(e2e::kStartTimeout.count() / 1000));
         return 1;
       }
       programTimes.push_back(*a);

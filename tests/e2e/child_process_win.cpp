@@ -12,14 +12,13 @@ std::wstring commandLineFor(const std::wstring& program, const std::wstring& arg
   return line;
 }
 
-ChildProcess::ChildProcess(const std::wstring& program, const std::wstring& arguments,
-                           const std::wstring& workDir) {
+ChildProcess::ChildProcess(const std::wstring& program, const std::wstring& arguments, const std::wstring& workDir) {
   std::wstring line = commandLineFor(program, arguments);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
-  if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, workDir.c_str(),
-                      &startup, &info)) {
+  if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, workDir.c_str(), &startup,
+                      &info)) {
     throwLastError("CreateProcessW of the program under test");
   }
   UniqueHandle thread(info.hThread);

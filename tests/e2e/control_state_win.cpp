@@ -10,8 +10,8 @@ namespace e2e {
 
 LRESULT sendBounded(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   DWORD_PTR result = 0;
-  if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG,
-                           static_cast<UINT>(kReactTimeout.count()), &result)) {
+  if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, static_cast<UINT>(kReactTimeout.count()),
+                           &result)) {
     throw std::runtime_error("window did not answer message " + std::to_string(message));
   }
   return static_cast<LRESULT>(result);
@@ -26,8 +26,8 @@ std::wstring className(HWND window) {
 std::wstring windowText(HWND window) {
   const auto length = static_cast<size_t>(sendBounded(window, WM_GETTEXTLENGTH, 0, 0));
   std::wstring text(length + 1, L'\0');
-  const auto copied = static_cast<size_t>(
-      sendBounded(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+  const auto copied =
+      static_cast<size_t>(sendBounded(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
   text.resize(copied);
   return text;
 }
@@ -61,8 +61,7 @@ std::vector<std::wstring> comboItems(HWND combo) {
       throw std::runtime_error("combo box gave no length for an item");
     }
     std::wstring item(static_cast<size_t>(length) + 1, L'\0');
-    const auto copied =
-        sendBounded(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
+    const auto copied = sendBounded(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
     item.resize(copied < 0 ? 0 : static_cast<size_t>(copied));
     items.push_back(item);
   }

@@ -96,8 +96,8 @@ TEST_F(ProbeWindow, LatinAccessKeyPressesButtonThatShowsABox) {
   postKey(control(kGo), VK_TAB);
   ASSERT_EQ(waitForFocusOn(control(kEdit)), control(kEdit));
   postAltLetter(control(kEdit), L'g');
-  HWND box = waitForTopLevel(TopLevelQuery(process_->id(), L"#32770").ownedBy(window_).titled(L"Probe box"),
-                             kReactTimeout);
+  HWND box =
+      waitForTopLevel(TopLevelQuery(process_->id(), L"#32770").ownedBy(window_).titled(L"Probe box"), kReactTimeout);
   ASSERT_NE(box, nullptr);
   PostMessageW(childById(box, IDOK), BM_CLICK, 0, 0);
   EXPECT_EQ(process_->waitForExit(kReactTimeout), 3u);

@@ -31,9 +31,9 @@ struct TopLevelQuery {
   }
 
   DWORD processId;
-  std::wstring className;              // matched without case
-  std::optional<HWND> owner;           // GW_OWNER must be this window
-  std::optional<std::wstring> title;   // exact window text
+  std::wstring className;             // matched without case
+  std::optional<HWND> owner;          // GW_OWNER must be this window
+  std::optional<std::wstring> title;  // exact window text
   bool visibleOnly = true;
 };
 

@@ -14,6 +14,7 @@
 #include "find_window_win.h"
 #include "installer_fixture_win.h"
 #include "keyboard_win.h"
+#include "utf8_win.h"
 #include "work_folder_win.h"
 
 namespace e2e {
@@ -26,12 +27,12 @@ TEST_F(CommandLine, FirstPassedArgumentIsTheCountry) {
     const wchar_t* arguments;
     const wchar_t* country;
   } kCases[] = {
-      {L"", L"KS"},           {L"//x RS", L"RS"},  {L"HR MK", L"HR"},
-      {L"\"BA\"", L"BA"},     {L"\t MK  ", L"MK"}, {L"//x //y=1 \"CG\" KS", L"CG"},
+      {L"", L"KS"},       {L"//x RS", L"RS"},  {L"HR MK", L"HR"},
+      {L"\"BA\"", L"BA"}, {L"\t MK  ", L"MK"}, {L"//x //y=1 \"CG\" KS", L"CG"},
   };
   for (const auto& c : kCases) {
     const std::wstring arguments = c.arguments;
-    SCOPED_TRACE(std::string("arguments [") + std::string(arguments.begin(), arguments.end()) + "]");
+    SCOPED_TRACE("arguments [" + utf8(arguments) + "]");
     ASSERT_NO_FATAL_FAILURE(open(arguments));
     const CountryTexts& texts = countryTexts(c.country);
     EXPECT_EQ(windowText(window_), texts.title);
@@ -74,7 +75,7 @@ class UnknownCountry : public InstallerTest {
 TEST_F(UnknownCountry, ReportsTheMissingTextAndShowsNoWindow) {
   for (const wchar_t* arguments : {L"mk", L"\"\"", L"Mk", L"\"MK \"", L"XX"}) {
     const std::wstring tail = arguments;
-    SCOPED_TRACE(std::string("arguments [") + std::string(tail.begin(), tail.end()) + "]");
+    SCOPED_TRACE("arguments [" + utf8(tail) + "]");
     emptyFolder(folder_.path());
     sawInstallerWindow_ = false;
     ASSERT_NO_FATAL_FAILURE(start(tail));

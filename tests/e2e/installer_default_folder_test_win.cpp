@@ -12,6 +12,7 @@
 #include "control_state_win.h"
 #include "installer_fixture_win.h"
 #include "keyboard_win.h"
+#include "unique_handle_win.h"
 #include "work_folder_win.h"
 
 namespace e2e {
@@ -25,9 +26,9 @@ enum class Entry { None, File, Folder, DotFile, DotFolder, HiddenFile, SystemFil
 // Puts one entry of the given sort into root (a drive root).
 void place(const std::wstring& root, Entry entry) {
   const auto makeFile = [](const std::wstring& path, DWORD attributes) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    CloseHandle(file);
+    const UniqueHandle file(
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(file) << "cannot create a file on a test drive";
     if (attributes != 0) {
       ASSERT_TRUE(SetFileAttributesW(path.c_str(), attributes));
       ASSERT_EQ(GetFileAttributesW(path.c_str()) & attributes, attributes) << "the file system keeps no attributes";

@@ -14,7 +14,9 @@
 #include "find_window_win.h"
 #include "installer_fixture_win.h"
 #include "keyboard_win.h"
+#include "screen_pixels_win.h"
 #include "tooltips_win.h"
+#include "utf8_win.h"
 
 namespace e2e {
 namespace {
@@ -184,16 +186,56 @@ TEST_P(CountryWindow, FolderBoxesStartOnTheDefaultFolder) {
   }
 }
 
+// Where the window shows its background and what the two image buttons show
+// across their middle: image pixels, then caption text to their right.
+TEST_P(CountryWindow, PaintsButtonFaceBackgroundAndImagesLeftOfTheCaptions) {
+  RECT client{};
+  GetClientRect(window_, &client);
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  for (const POINT point : {POINT{10, 10}, POINT{300, 140}, POINT{client.right - 10, client.bottom - 10}}) {
+    SCOPED_TRACE(std::to_string(point.x) + "," + std::to_string(point.y));
+    EXPECT_EQ(pollFor(kReactTimeout, [&] { return screenPixel(window_, point) == face; }), true)
+        << std::hex << "background " << screenPixel(window_, point).value_or(CLR_INVALID) << ", face " << face;
+  }
+
+  for (const Control id : {Control::cmdConfirm, Control::cmdCancel}) {
+    SCOPED_TRACE(static_cast<int>(id));
+    HWND button = control(id);
+    RECT inside{};
+    GetClientRect(button, &inside);
+    const auto imageThenText = [&] {
+      int lastColourful = -1;
+      int lastDark = -1;
+      for (int y = inside.bottom / 2 - 4; y <= inside.bottom / 2 + 4; ++y) {
+        for (int x = 0; x < inside.right; ++x) {
+          const std::optional<COLORREF> pixel = screenPixel(button, {x, y});
+          if (pixel && isColourful(*pixel)) {
+            lastColourful = x;
+          } else if (pixel && isDarkGrey(*pixel)) {
+            lastDark = x;
+          }
+        }
+      }
+      return lastColourful >= 0 && lastDark > lastColourful;
+    };
+    EXPECT_TRUE(pollFor(kReactTimeout, imageThenText)) << "no image with its caption to the right";
+  }
+}
+
 TEST_P(CountryWindow, FocusStartsOnTheFirstBrowseButtonAndTabFollowsDefinitionOrder) {
   ASSERT_EQ(waitForFocusOn(Control::cmdBrowseToFolder), control(Control::cmdBrowseToFolder));
   const struct {
     Control id;
     const char* name;
   } kTabOrder[] = {
-      {Control::txtFolder, "txtFolder"},         {Control::cmdBrowseToFolderBaza, "cmdBrowseToFolderBaza"},
-      {Control::txtFolderBaza, "txtFolderBaza"}, {Control::cbJazik, "cbJazik"},
-      {Control::cbKreiraShortCut, "cbKreiraShortCut"}, {Control::cmdConfirm, "cmdConfirm"},
-      {Control::cmdCancel, "cmdCancel"},         {Control::cmdBrowseToFolder, "cmdBrowseToFolder (round again)"},
+      {Control::txtFolder, "txtFolder"},
+      {Control::cmdBrowseToFolderBaza, "cmdBrowseToFolderBaza"},
+      {Control::txtFolderBaza, "txtFolderBaza"},
+      {Control::cbJazik, "cbJazik"},
+      {Control::cbKreiraShortCut, "cbKreiraShortCut"},
+      {Control::cmdConfirm, "cmdConfirm"},
+      {Control::cmdCancel, "cmdCancel"},
+      {Control::cmdBrowseToFolder, "cmdBrowseToFolder (round again)"},
   };
   for (const auto& step : kTabOrder) {
     SCOPED_TRACE(step.name);
@@ -218,12 +260,10 @@ TEST_P(CountryWindow, ConfirmAccessKeyPressesConfirm) {
   EXPECT_TRUE(process_->running());
 }
 
-std::string countryName(const ::testing::TestParamInfo<std::wstring_view>& info) {
-  return std::string(info.param.begin(), info.param.end());
-}
+std::string countryName(const ::testing::TestParamInfo<std::wstring_view>& info) { return utf8(info.param); }
 
-INSTANTIATE_TEST_SUITE_P(EveryCountry, CountryWindow,
-                         ::testing::Values(L"MK", L"KS", L"RS", L"BA", L"CG", L"HR"), countryName);
+INSTANTIATE_TEST_SUITE_P(EveryCountry, CountryWindow, ::testing::Values(L"MK", L"KS", L"RS", L"BA", L"CG", L"HR"),
+                         countryName);
 
 }  // namespace
 }  // namespace e2e

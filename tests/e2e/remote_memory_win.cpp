@@ -7,8 +7,7 @@
 namespace e2e {
 
 RemoteBuffer::RemoteBuffer(DWORD processId, size_t size)
-    : process_(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId)),
-      size_(size) {
+    : process_(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId)), size_(size) {
   if (!process_) {
     throwLastError("OpenProcess for its memory");
   }

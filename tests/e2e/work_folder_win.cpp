@@ -92,8 +92,8 @@ WorkFolder::WorkFolder() {
   if (GetTempPathW(MAX_PATH + 1, temp) == 0) {
     throwLastError("GetTempPathW");
   }
-  path_ = std::wstring(temp) + L"korvelo-e2e-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-          std::to_wstring(counter++);
+  path_ =
+      std::wstring(temp) + L"korvelo-e2e-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter++);
   if (!CreateDirectoryW(path_.c_str(), nullptr)) {
     throwLastError("CreateDirectoryW of the working folder");
   }
@@ -107,8 +107,8 @@ WorkFolder::~WorkFolder() {
 std::vector<std::wstring> WorkFolder::entries() const { return folderEntries(path_); }
 
 std::string WorkFolder::read(const std::wstring& name) const {
-  UniqueHandle file(CreateFileW(inside(path_, name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  UniqueHandle file(CreateFileW(inside(path_, name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) {
     throwLastError("opening a file of the working folder");
   }
