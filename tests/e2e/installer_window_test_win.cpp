@@ -260,6 +260,39 @@ TEST_P(CountryWindow, ConfirmAccessKeyPressesConfirm) {
   EXPECT_TRUE(process_->running());
 }
 
+// The window can be maximised, minimised and restored; the controls keep
+// their places and sizes in it.
+using Resizing = InstallerTest;
+
+TEST_F(Resizing, ControlsKeepTheirPlacesThroughMaximiseMinimiseAndRestore) {
+  ASSERT_NO_FATAL_FAILURE(open(L""));
+  const struct {
+    const char* name;
+    WPARAM command;
+    bool (*reached)(HWND);
+  } kSteps[] = {
+      {"maximised", SC_MAXIMIZE, [](HWND w) { return IsZoomed(w) != FALSE; }},
+      {"restored", SC_RESTORE, [](HWND w) { return IsZoomed(w) == FALSE && IsIconic(w) == FALSE; }},
+      {"minimised", SC_MINIMIZE, [](HWND w) { return IsIconic(w) != FALSE; }},
+      {"restored from the taskbar", SC_RESTORE, [](HWND w) { return IsZoomed(w) == FALSE && IsIconic(w) == FALSE; }},
+  };
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.name);
+    PostMessageW(window_, WM_SYSCOMMAND, step.command, 0);
+    ASSERT_TRUE(pollFor(kReactTimeout, [&] { return step.reached(window_); }));
+    if (IsIconic(window_)) {
+      continue;
+    }
+    for (const ExpectedControl& expected : kLayout) {
+      SCOPED_TRACE(expected.name);
+      EXPECT_EQ(placementInParent(control(expected.id), window_), expected.place);
+    }
+  }
+  EXPECT_EQ(screenPlacement(window_), (Placement{200, 200, 600, 300}));
+  postClick(control(Control::cmdCancel));
+  EXPECT_EQ(waitForExit(), 0u);
+}
+
 std::string countryName(const ::testing::TestParamInfo<std::wstring_view>& info) { return utf8(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(EveryCountry, CountryWindow, ::testing::Values(L"MK", L"KS", L"RS", L"BA", L"CG", L"HR"),
