@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,41 @@ TEST_P(CountryWindow, ConfirmAccessKeyPressesConfirm) {
   postAltLetter(focusOfThread(thread_), texts().confirmKey);
   EXPECT_EQ(waitForFocusOn(Control::cmdConfirm), control(Control::cmdConfirm));
   EXPECT_TRUE(process_->running());
+}
+
+// The user's own choices: each click toggles the shortcut box; the language
+// list moves by keys from item to item and takes no typed text.
+using Choices = InstallerTest;
+
+TEST_F(Choices, ShortcutBoxTogglesAndLanguageListPicksItems) {
+  ASSERT_NO_FATAL_FAILURE(open(L"MK"));
+  HWND box = control(Control::cbKreiraShortCut);
+  for (const int expected : {BST_UNCHECKED, BST_CHECKED}) {
+    postClick(box);
+    EXPECT_TRUE(pollFor(kReactTimeout, [&] { return checkState(box) == expected; })) << "after a click";
+  }
+
+  HWND list = control(Control::cbJazik);
+  postClick(list);
+  ASSERT_EQ(waitForFocusOn(Control::cbJazik), list);
+  postKey(list, VK_ESCAPE);
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    int selection;
+  } kSteps[] = {
+      {"Down", [&] { postKey(list, VK_DOWN); }, 1},
+      {"Down at the end", [&] { postKey(list, VK_DOWN); }, 1},
+      {"typed x", [&] { PostMessageW(list, WM_CHAR, L'x', 1); }, 1},
+      {"Up", [&] { postKey(list, VK_UP); }, 0},
+  };
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    EXPECT_TRUE(pollFor(kReactTimeout, [&] { return comboSelection(list) == step.selection; }))
+        << "selected " << comboSelection(list);
+    EXPECT_EQ(windowText(list), countryTexts(L"MK").languages[static_cast<size_t>(step.selection)]);
+  }
 }
 
 // The window can be maximised, minimised and restored; the controls keep
