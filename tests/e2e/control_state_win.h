@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ struct Placement {
   int height = 0;
   bool operator==(const Placement&) const = default;
 };
+
+// How test failures show a placement: "x,y width x height".
+inline void PrintTo(const Placement& place, std::ostream* out) {
+  *out << place.x << "," << place.y << " " << place.width << "x" << place.height;
+}
 
 [[nodiscard]] std::wstring className(HWND window);
 // The window's text as the window itself answers WM_GETTEXT (an edit box: what

@@ -130,9 +130,7 @@ TEST_P(CountryWindow, ControlsKindsCaptionsAndPlaces) {
     ASSERT_NE(child, nullptr) << "no control with ID " << static_cast<int>(expected.id);
     EXPECT_EQ(kindOf(child), expected.kind) << kindName(kindOf(child)) << " instead of " << kindName(expected.kind);
     EXPECT_EQ(windowText(child), captionOf(texts(), expected.id));
-    const Placement place = placementInParent(child, window_);
-    EXPECT_EQ(place, expected.place) << "at " << place.x << "," << place.y << " size " << place.width << "x"
-                                     << place.height;
+    EXPECT_EQ(placementInParent(child, window_), expected.place);
     EXPECT_TRUE(IsWindowVisible(child));
   }
 }
