@@ -92,11 +92,19 @@ WorkFolder::WorkFolder() {
   if (GetTempPathW(MAX_PATH + 1, temp) == 0) {
     throwLastError("GetTempPathW");
   }
-  path_ =
-      std::wstring(temp) + L"korvelo-e2e-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter++);
-  if (!CreateDirectoryW(path_.c_str(), nullptr)) {
-    throwLastError("CreateDirectoryW of the working folder");
+  // Process ids come round again, and a run that was killed leaves its
+  // folders behind: a name already taken just moves on to the next one.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    path_ = std::wstring(temp) + L"korvelo-e2e-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+            std::to_wstring(counter++);
+    if (CreateDirectoryW(path_.c_str(), nullptr)) {
+      return;
+    }
+    if (GetLastError() != ERROR_ALREADY_EXISTS) {
+      break;
+    }
   }
+  throwLastError("CreateDirectoryW of the working folder");
 }
 
 WorkFolder::~WorkFolder() {
