@@ -3,7 +3,9 @@
 #include "win_error_win.h"
 
 namespace e2e {
+namespace {
 
+// The program in double quotes, then a blank and the tail when there is one.
 std::wstring commandLineFor(const std::wstring& program, const std::wstring& arguments) {
   std::wstring line = L"\"" + program + L"\"";
   if (!arguments.empty()) {
@@ -11,6 +13,8 @@ std::wstring commandLineFor(const std::wstring& program, const std::wstring& arg
   }
   return line;
 }
+
+}  // namespace
 
 ChildProcess::ChildProcess(const std::wstring& program, const std::wstring& arguments, const std::wstring& workDir) {
   std::wstring line = commandLineFor(program, arguments);

@@ -24,7 +24,6 @@ class ChildProcess {
   ~ChildProcess();
 
   [[nodiscard]] DWORD id() const { return id_; }
-  [[nodiscard]] HANDLE handle() const { return process_.get(); }
   [[nodiscard]] bool running() const;
   // The exit code when the process ends within timeout; nothing when it still runs.
   [[nodiscard]] std::optional<DWORD> waitForExit(Millis timeout) const;
@@ -33,9 +32,5 @@ class ChildProcess {
   UniqueHandle process_;
   DWORD id_ = 0;
 };
-
-// The command line that ChildProcess builds: the program in double quotes, then
-// a blank and the tail when there is one.
-[[nodiscard]] std::wstring commandLineFor(const std::wstring& program, const std::wstring& arguments);
 
 }  // namespace e2e

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 namespace e2e {
+namespace {
 
 const std::vector<CountryTexts>& allCountries() {
   static const std::vector<CountryTexts> countries = {
@@ -99,6 +100,8 @@ const std::vector<CountryTexts>& allCountries() {
   };
   return countries;
 }
+
+}  // namespace
 
 const CountryTexts& countryTexts(std::wstring_view code) {
   for (const CountryTexts& country : allCountries()) {

@@ -25,9 +25,7 @@ struct CountryTexts {
   wchar_t cancelKey;
 };
 
-// The six countries, in the order MK, KS, RS, BA, CG, HR.
-[[nodiscard]] const std::vector<CountryTexts>& allCountries();
-// The texts of one country; throws std::out_of_range for any other code.
+// The texts of one country (MK, KS, RS, BA, CG or HR); throws std::out_of_range for any other code.
 [[nodiscard]] const CountryTexts& countryTexts(std::wstring_view code);
 
 }  // namespace e2e
