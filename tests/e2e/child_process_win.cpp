@@ -21,9 +21,17 @@ ChildProcess::ChildProcess(const std::wstring& program, const std::wstring& argu
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
-  if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, workDir.c_str(), &startup,
-                      &info)) {
-    throwLastError("CreateProcessW of the program under test");
+  // Under load Wine now and then loses a new process before it runs any of its
+  // code and reports an internal error; a second start then goes through.
+  constexpr int kStarts = 3;
+  for (int start = 1;; ++start) {
+    if (CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, workDir.c_str(), &startup,
+                       &info)) {
+      break;
+    }
+    if (GetLastError() != ERROR_INTERNAL_ERROR || start == kStarts) {
+      throwLastError("CreateProcessW of the program under test");
+    }
   }
   UniqueHandle thread(info.hThread);
   process_ = UniqueHandle(info.hProcess);
