@@ -64,6 +64,9 @@ struct Unwind : std::exception {
 [[noreturn]] void raiseArgumentError(std::string_view operation, std::vector<Value> args,
                                      int subCode = 0);
 
+// The bound error (general code 2) of an array access outside the list.
+[[noreturn]] void raiseBoundError(std::vector<Value> args);
+
 // The one protected entry into the runtime: installs `handler` for the
 // duration of `body` and restores the previous handler on the way out. An error
 // that unwinds `body` (routine scopes release their variables on the way) is

@@ -1,0 +1,196 @@
+#include "runtime/value.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "runtime/errors.h"
+
+namespace rt {
+
+int defaultNumberWidth(double value) {
+  return (value > 9999999999.0 || value < -999999999.0) ? 20 : 10;
+}
+
+Value Value::text(std::string bytes) {
+  Value v;
+  v.kind_ = Kind::Text;
+  v.text_ = std::move(bytes);
+  return v;
+}
+
+Value Value::integer(std::int64_t value) {
+  return integer(value, defaultNumberWidth(static_cast<double>(value)));
+}
+
+Value Value::integer(std::int64_t value, int width) {
+  Value v;
+  v.kind_ = Kind::Number;
+  v.isInteger_ = true;
+  v.i_ = value;
+  v.width_ = static_cast<std::int16_t>(width);
+  return v;
+}
+
+Value Value::number(double value, int width, int decimals) {
+  Value v;
+  v.kind_ = Kind::Number;
+  v.d_ = value;
+  v.width_ = static_cast<std::int16_t>(width);
+  v.decimals_ = static_cast<std::int16_t>(decimals);
+  return v;
+}
+
+Value Value::date(std::int32_t julianDay) {
+  Value v;
+  v.kind_ = Kind::Date;
+  v.i_ = julianDay;
+  return v;
+}
+
+Value Value::timestamp(std::int32_t julianDay, std::int32_t milliseconds) {
+  Value v;
+  v.kind_ = Kind::Timestamp;
+  v.i_ = julianDay;
+  v.ms_ = milliseconds;
+  return v;
+}
+
+Value Value::logical(bool value) {
+  Value v;
+  v.kind_ = Kind::Logical;
+  v.i_ = value ? 1 : 0;
+  return v;
+}
+
+Value Value::list(std::shared_ptr<List> elements) {
+  Value v;
+  v.kind_ = Kind::List;
+  v.list_ = std::move(elements);
+  return v;
+}
+
+Value Value::newList(std::size_t count) { return list(std::make_shared<List>(count)); }
+
+Value Value::codeBlock(std::shared_ptr<CodeBlock> block) {
+  Value v;
+  v.kind_ = Kind::CodeBlock;
+  v.block_ = std::move(block);
+  return v;
+}
+
+Value Value::object(std::shared_ptr<Object> object) {
+  Value v;
+  v.kind_ = Kind::Object;
+  v.object_ = std::move(object);
+  return v;
+}
+
+double Value::numberValue() const { return isInteger_ ? static_cast<double>(i_) : d_; }
+
+const char* kindName(Kind kind) {
+  switch (kind) {
+    case Kind::Absent: return "absent";
+    case Kind::Text: return "text";
+    case Kind::Number: return "number";
+    case Kind::Date: return "date";
+    case Kind::Timestamp: return "timestamp";
+    case Kind::Logical: return "logical";
+    case Kind::List: return "list";
+    case Kind::CodeBlock: return "code block";
+    case Kind::Object: return "object";
+  }
+  return "?";
+}
+
+namespace {
+
+bool numbersEqual(const Value& a, const Value& b) {
+  if (a.isInteger() && b.isInteger()) return a.integerValue() == b.integerValue();
+  return a.numberValue() == b.numberValue();
+}
+
+}  // namespace
+
+bool exactlyEqual(const Value& a, const Value& b, std::string_view operation) {
+  // An absent value meets any kind without an error: equal only to absent.
+  if (a.isAbsent() || b.isAbsent()) return a.isAbsent() && b.isAbsent();
+  if (a.kind() != b.kind()) raiseArgumentError(operation, {a, b});
+  switch (a.kind()) {
+    case Kind::Text: return a.text() == b.text();
+    case Kind::Number: return numbersEqual(a, b);
+    case Kind::Date: return a.julianDay() == b.julianDay();
+    case Kind::Timestamp: return a.julianDay() == b.julianDay() && a.milliseconds() == b.milliseconds();
+    case Kind::Logical: return a.logical() == b.logical();
+    case Kind::List: return a.listRef() == b.listRef();
+    case Kind::CodeBlock: return a.codeBlock() == b.codeBlock();
+    case Kind::Object: return a.object() == b.object();
+    case Kind::Absent: return true;  // handled above; listed so every kind is named
+  }
+  return false;
+}
+
+namespace {
+
+bool isLeadingSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+}  // namespace
+
+std::string trimText(std::string_view text) {
+  std::size_t begin = 0;
+  while (begin < text.size() && isLeadingSpace(text[begin])) ++begin;
+  std::size_t end = text.size();
+  while (end > begin && text[end - 1] == ' ') --end;
+  return std::string(text.substr(begin, end - begin));
+}
+
+std::string trim(const Value& value) {
+  if (!value.isText()) raiseArgumentError("ALLTRIM", {value});
+  return trimText(value.text());
+}
+
+bool isEmpty(const Value& value) {
+  switch (value.kind()) {
+    case Kind::Absent: return true;
+    case Kind::Text:
+      for (char c : value.text())
+        if (!isLeadingSpace(c)) return false;
+      return true;
+    case Kind::Number: return value.numberValue() == 0.0;
+    case Kind::Date: return value.julianDay() == 0;
+    case Kind::Timestamp: return value.julianDay() == 0 && value.milliseconds() == 0;
+    case Kind::Logical: return !value.logical();
+    case Kind::List: return value.elements().empty();
+    case Kind::CodeBlock: return false;
+    case Kind::Object: return false;
+  }
+  return false;
+}
+
+std::string describe(const Value& value) {
+  char buf[64];
+  switch (value.kind()) {
+    case Kind::Absent: return "NIL";
+    case Kind::Text: return "\"" + value.text() + "\"";
+    case Kind::Number:
+      if (value.isInteger()) return std::to_string(value.integerValue());
+      std::snprintf(buf, sizeof buf, "%.*f", value.decimals(), value.numberValue());
+      return buf;
+    case Kind::Date: return "date " + std::to_string(value.julianDay());
+    case Kind::Timestamp:
+      return "timestamp " + std::to_string(value.julianDay()) + "+" + std::to_string(value.milliseconds()) + "ms";
+    case Kind::Logical: return value.logical() ? ".T." : ".F.";
+    case Kind::List: {
+      std::string s = "{";
+      for (std::size_t i = 0; i < value.elements().size(); ++i) {
+        if (i) s += ", ";
+        s += describe(value.elements()[i]);
+      }
+      return s + "}";
+    }
+    case Kind::CodeBlock: return "code block";
+    case Kind::Object: return "object";
+  }
+  return "?";
+}
+
+}  // namespace rt

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "runtime/errors.h"
+#include "runtime/value.h"
+#include "tests/support/print_value.h"
+
+namespace {
+
+using rt::Value;
+
+Value text(const char* s) { return Value::text(s); }
+
+TEST(ExactEquality, ComparableKinds) {
+  auto list = Value::newList(1);
+  auto block = std::make_shared<rt::CodeBlock>();
+  const struct {
+    const char* name;
+    Value a, b;
+    bool equal;
+  } kCases[] = {
+      {"same text", text("Shqip"), text("Shqip"), true},
+      {"letter case counts", text("mk"), text("MK"), false},
+      {"a longer text that begins with it", text("MK"), text("MK "), false},
+      {"a shorter text", text("MK "), text("MK"), false},
+      {"empty texts", text(""), text(""), true},
+      {"NUL bytes count", Value::text(std::string("a\0b", 3)), Value::text(std::string("a\0c", 3)), false},
+      {"2 equals 2.0", Value::integer(2), Value::number(2.0, 10, 1), true},
+      {"2 and 2.5", Value::integer(2), Value::number(2.5, 10, 1), false},
+      {"same day", Value::date(2451545), Value::date(2451545), true},
+      {"other day", Value::date(2451545), Value::date(2451546), false},
+      {"same moment", Value::timestamp(2451545, 5), Value::timestamp(2451545, 5), true},
+      {"other millisecond", Value::timestamp(2451545, 5), Value::timestamp(2451545, 6), false},
+      {"true and true", Value::logical(true), Value::logical(true), true},
+      {"true and false", Value::logical(true), Value::logical(false), false},
+      {"absent and absent", Value(), Value(), true},
+      {"absent and text", Value(), text(""), false},
+      {"number and absent", Value::integer(0), Value(), false},
+      {"same list", list, list, true},
+      {"lists alike but distinct", Value::newList(1), Value::newList(1), false},
+      {"same code block", Value::codeBlock(block), Value::codeBlock(block), true},
+      {"code blocks alike but distinct", Value::codeBlock(block), Value::codeBlock(std::make_shared<rt::CodeBlock>()),
+       false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(rt::exactlyEqual(c.a, c.b), c.equal);
+    EXPECT_EQ(rt::exactlyEqual(c.b, c.a), c.equal);
+  }
+}
+
+TEST(ExactEquality, IncomparableKindsRaiseTheArgumentError) {
+  const struct {
+    const char* name;
+    Value a, b;
+  } kCases[] = {
+      {"text and number", text("1"), Value::integer(1)},
+      {"number and logical", Value::integer(1), Value::logical(true)},
+      {"date and timestamp", Value::date(1), Value::timestamp(1, 0)},
+      {"list and text", Value::newList(), text("")},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto error = rt::protectedCall(nullptr, [&] { (void)rt::exactlyEqual(c.a, c.b); });
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->genCode, rt::GenCode::Argument);
+    EXPECT_EQ(error->description, "Argument error");
+    EXPECT_EQ(error->operation, "==");
+    EXPECT_EQ(error->args.size(), 2u);
+  }
+}
+
+TEST(Trim, RemovesWhiteSpaceAtTheStartAndBlanksAtTheEnd) {
+  const struct {
+    const char* in;
+    const char* out;
+  } kCases[] = {
+      {"", ""},
+      {"   ", ""},
+      {"\t\r\n x", "x"},
+      {"x  ", "x"},
+      {"  a b  ", "a b"},
+      {"x\t", "x\t"},
+      {"x\r\n", "x\r\n"},
+      {"x\n ", "x\n"},
+      {"\t \n", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.in)));
+    EXPECT_EQ(rt::trimText(c.in), c.out);
+    EXPECT_EQ(rt::trim(text(c.in)), c.out);
+  }
+}
+
+TEST(Trim, AcceptsOnlyText) {
+  for (const Value& v : {Value(), Value::integer(1), Value::logical(false)}) {
+    auto error = rt::protectedCall(nullptr, [&] { (void)rt::trim(v); });
+    ASSERT_TRUE(error.has_value()) << rt::describe(v);
+    EXPECT_EQ(error->genCode, rt::GenCode::Argument);
+  }
+}
+
+TEST(EmptyValue, WhatCountsAsEmpty) {
+  auto withElement = Value::newList(1);
+  const struct {
+    const char* name;
+    Value v;
+    bool empty;
+  } kCases[] = {
+      {"absent", Value(), true},
+      {"empty text", text(""), true},
+      {"white space only", text(" \t\r\n"), true},
+      {"a zero", text("0"), false},
+      {"a letter after blanks", text("  x"), false},
+      {"number 0", Value::integer(0), true},
+      {"number 0.0", Value::number(0.0, 10, 2), true},
+      {"number 1", Value::integer(1), false},
+      {"empty date", Value::date(0), true},
+      {"a date", Value::date(2451545), false},
+      {"false", Value::logical(false), true},
+      {"true", Value::logical(true), false},
+      {"list without elements", Value::newList(), true},
+      {"list with an absent element", withElement, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(rt::isEmpty(c.v), c.empty);
+  }
+}
+
+TEST(Lists, AreSharedByReference) {
+  Value a = Value::newList();
+  Value b = a;
+  b.elements().push_back(Value::integer(7));
+  ASSERT_EQ(a.elements().size(), 1u);
+  EXPECT_TRUE(rt::exactlyEqual(a.elements()[0], Value::integer(7)));
+  EXPECT_TRUE(rt::exactlyEqual(a, b));
+}
+
+TEST(Numbers, DefaultWidthFollowsTheMagnitude) {
+  EXPECT_EQ(Value::integer(5).width(), 10);
+  EXPECT_EQ(Value::integer(99999999999).width(), 20);
+  EXPECT_EQ(Value::integer(-1000000000).width(), 20);
+  EXPECT_EQ(Value::integer(-999999999).width(), 10);
+}
+
+}  // namespace
