@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the installer's artwork and writes it beside this script:
-myIcon.ico (16, 24, 32 and 48 px, 32-bit colour with alpha) and the 24 x 24
+myIcon.ico (16, 24, 32 and 48 px, 32-bit colour with alpha, PNG-compressed) and the 24 x 24
 button images img24OK.png and img24Cancel.png (RGBA).
 
 Standard library only. Shapes are described in unit coordinates (0..1, y
@@ -133,23 +133,9 @@ def png_bytes(canvas):
 
 
 def ico_bytes(canvases):
-    """An icon file of 32-bit DIB images, each with its AND mask."""
-    images = []
-    for c in canvases:
-        n = c.size
-        rows = c.rgba_rows()
-        xor = b"".join(bytes(v for i in range(0, len(row), 4) for v in (row[i + 2], row[i + 1], row[i], row[i + 3]))
-                       for row in reversed(rows))  # bottom-up BGRA
-        mask_stride = (n + 31) // 32 * 4
-        mask = b""
-        for row in reversed(rows):
-            bits = bytearray(mask_stride)
-            for x in range(n):
-                if row[x * 4 + 3] == 0:
-                    bits[x // 8] |= 0x80 >> (x % 8)
-            mask += bytes(bits)
-        info = struct.pack("<IiiHHIIiiII", 40, n, 2 * n, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
-        images.append((n, info + xor + mask))
+    """An icon file whose images are PNG-compressed 32-bit RGBA (Vista's form,
+    a quarter of the size of the same images as DIBs with their masks)."""
+    images = [(c.size, png_bytes(c)) for c in canvases]
     out = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     for n, data in images:
