@@ -27,7 +27,7 @@ bool writeAll(HANDLE file, std::string_view bytes) {
 }  // namespace
 
 bool appendToErrorLog(std::string_view path, std::string_view reportHtml) {
-  const UniqueFile file(CreateFileW(rt::toWide(path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+  const rt::UniqueFile file(CreateFileW(rt::toWide(path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
                                     OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   LARGE_INTEGER size{};
   if (!file || !GetFileSizeEx(file.get(), &size)) return false;

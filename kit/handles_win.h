@@ -1,5 +1,5 @@
-// Owners of Windows handles and COM pointers: each closes or releases what it
-// holds when it goes, so no handle of the kit leaks on any path.
+// Owners of the kit's Windows handles and COM pointers: each closes or
+// releases what it holds when it goes, so no handle leaks on any path.
 #pragma once
 
 #include <windows.h>
@@ -9,68 +9,31 @@
 
 #include <utility>
 
+#include "runtime/winhandle.h"
+
 namespace kit {
 
-// Traits give the handle type, its empty value and how it is closed.
-template <typename Traits>
-class UniqueHandle {
- public:
-  using Handle = typename Traits::Handle;
-
-  UniqueHandle() = default;
-  explicit UniqueHandle(Handle handle) : handle_(handle) {}
-  ~UniqueHandle() { reset(); }
-  UniqueHandle(UniqueHandle&& other) noexcept : handle_(other.release()) {}
-  UniqueHandle& operator=(UniqueHandle&& other) noexcept {
-    if (this != &other) reset(other.release());
-    return *this;
-  }
-  UniqueHandle(const UniqueHandle&) = delete;
-  UniqueHandle& operator=(const UniqueHandle&) = delete;
-
-  Handle get() const { return handle_; }
-  explicit operator bool() const { return handle_ != Traits::empty(); }
-  Handle release() { return std::exchange(handle_, Traits::empty()); }
-  void reset(Handle handle = Traits::empty()) {
-    if (*this) Traits::close(handle_);
-    handle_ = handle;
-  }
-
- private:
-  Handle handle_ = Traits::empty();
-};
-
 struct WindowTraits {
-  using Handle = HWND;
-  static HWND empty() { return nullptr; }
+  static HWND invalid() { return nullptr; }
   static void close(HWND h) { DestroyWindow(h); }
 };
 struct GdiObjectTraits {  // fonts and bitmaps
-  using Handle = HGDIOBJ;
-  static HGDIOBJ empty() { return nullptr; }
+  static HGDIOBJ invalid() { return nullptr; }
   static void close(HGDIOBJ h) { DeleteObject(h); }
 };
 struct ImageListTraits {
-  using Handle = HIMAGELIST;
-  static HIMAGELIST empty() { return nullptr; }
+  static HIMAGELIST invalid() { return nullptr; }
   static void close(HIMAGELIST h) { ImageList_Destroy(h); }
 };
-struct FileTraits {
-  using Handle = HANDLE;
-  static HANDLE empty() { return INVALID_HANDLE_VALUE; }
-  static void close(HANDLE h) { CloseHandle(h); }
-};
 struct ItemIdListTraits {  // shell item lists, allocated by the shell's task allocator
-  using Handle = PIDLIST_ABSOLUTE;
-  static PIDLIST_ABSOLUTE empty() { return nullptr; }
+  static PIDLIST_ABSOLUTE invalid() { return nullptr; }
   static void close(PIDLIST_ABSOLUTE h) { CoTaskMemFree(h); }
 };
 
-using UniqueWindow = UniqueHandle<WindowTraits>;
-using UniqueGdiObject = UniqueHandle<GdiObjectTraits>;
-using UniqueImageList = UniqueHandle<ImageListTraits>;
-using UniqueFile = UniqueHandle<FileTraits>;
-using UniqueItemIdList = UniqueHandle<ItemIdListTraits>;
+using UniqueWindow = rt::UniqueWinHandle<WindowTraits, HWND>;
+using UniqueGdiObject = rt::UniqueWinHandle<GdiObjectTraits, HGDIOBJ>;
+using UniqueImageList = rt::UniqueWinHandle<ImageListTraits, HIMAGELIST>;
+using UniqueItemIdList = rt::UniqueWinHandle<ItemIdListTraits, PIDLIST_ABSOLUTE>;
 
 // A COM interface pointer that holds one reference.
 template <typename T>

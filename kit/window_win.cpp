@@ -99,9 +99,9 @@ Window::Window(std::string name, const Placement& place, std::string_view title)
   const wchar_t* windowClass = registeredClass();
   const HICON bigIcon = defaultIcon(GetSystemMetrics(SM_CXICON));
   const HICON smallIcon = defaultIcon(GetSystemMetrics(SM_CXSMICON));
-  hwnd_.reset(CreateWindowExW(0, windowClass, rt::toWide(title).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                              place.column, place.row, place.width, place.height, nullptr, nullptr, instance(),
-                              this));
+  hwnd_ = UniqueWindow(CreateWindowExW(0, windowClass, rt::toWide(title).c_str(),
+                                       WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, place.column, place.row, place.width,
+                                       place.height, nullptr, nullptr, instance(), this));
   if (!hwnd_) raiseCreateError("_DEFINEWINDOW", name_);
   if (bigIcon != nullptr) {
     SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
@@ -129,9 +129,9 @@ HWND Window::createControl(std::string_view operation, std::string_view name, co
 void Window::addTooltip(std::string_view operation, std::string_view name, HWND control, std::string_view text) {
   if (text.empty()) return;
   if (!tooltip_) {
-    tooltip_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd(), nullptr,
-                                   instance(), nullptr));
+    tooltip_ = UniqueWindow(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                                            CW_USEDEFAULT, CW_USEDEFAULT, hwnd(), nullptr, instance(), nullptr));
     if (!tooltip_) raiseCreateError(operation, name);
     SendMessageW(tooltip_.get(), TTM_SETMAXTIPWIDTH, 0, kTooltipWidth);
   }
