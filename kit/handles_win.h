@@ -21,6 +21,10 @@ struct GdiObjectTraits {  // fonts and bitmaps
   static HGDIOBJ invalid() { return nullptr; }
   static void close(HGDIOBJ h) { DeleteObject(h); }
 };
+struct ScreenDcTraits {  // GetDC(nullptr)
+  static HDC invalid() { return nullptr; }
+  static void close(HDC h) { ReleaseDC(nullptr, h); }
+};
 struct ImageListTraits {
   static HIMAGELIST invalid() { return nullptr; }
   static void close(HIMAGELIST h) { ImageList_Destroy(h); }
@@ -32,6 +36,7 @@ struct ItemIdListTraits {  // shell item lists, allocated by the shell's task al
 
 using UniqueWindow = rt::UniqueWinHandle<WindowTraits, HWND>;
 using UniqueGdiObject = rt::UniqueWinHandle<GdiObjectTraits, HGDIOBJ>;
+using UniqueScreenDc = rt::UniqueWinHandle<ScreenDcTraits, HDC>;
 using UniqueImageList = rt::UniqueWinHandle<ImageListTraits, HIMAGELIST>;
 using UniqueItemIdList = rt::UniqueWinHandle<ItemIdListTraits, PIDLIST_ABSOLUTE>;
 

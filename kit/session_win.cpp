@@ -32,9 +32,8 @@ HFONT sessionFont = nullptr;
 
 // Arial at 9 points for the screen's pixels per inch (the program is DPI-aware).
 UniqueGdiObject createDefaultFont() {
-  const HDC screen = GetDC(nullptr);
-  const int pixelsPerInch = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : USER_DEFAULT_SCREEN_DPI;
-  if (screen != nullptr) ReleaseDC(nullptr, screen);
+  const UniqueScreenDc screen(GetDC(nullptr));
+  const int pixelsPerInch = screen ? GetDeviceCaps(screen.get(), LOGPIXELSY) : USER_DEFAULT_SCREEN_DPI;
   return UniqueGdiObject(CreateFontW(-MulDiv(kFontPoints, pixelsPerInch, kPointsPerInch), 0, 0, 0, FW_NORMAL, FALSE,
                                      FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                      DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));

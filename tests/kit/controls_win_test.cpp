@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "kit/handles_win.h"
 #include "kit_fixture_win.h"
 
 #include <commctrl.h>
@@ -94,9 +95,8 @@ TEST_F(ControlsTest, AreChildWindowsInDefinitionOrderWithTheirPlacesAndStyles) {
 }
 
 TEST_F(ControlsTest, UseArialNinePoints) {
-  HDC screen = GetDC(nullptr);
-  const int expectedHeight = -MulDiv(9, GetDeviceCaps(screen, LOGPIXELSY), 72);
-  ReleaseDC(nullptr, screen);
+  const UniqueScreenDc screen(GetDC(nullptr));
+  const int expectedHeight = -MulDiv(9, GetDeviceCaps(screen.get(), LOGPIXELSY), 72);
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
     const auto font = reinterpret_cast<HFONT>(SendMessageW(item(i), WM_GETFONT, 0, 0));
