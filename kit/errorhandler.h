@@ -11,6 +11,8 @@
 
 namespace kit {
 
+// The subsystem of the errors that the kit raises itself.
+inline constexpr std::string_view kKitSubsystem = "KIT";
 inline constexpr std::string_view kErrorLogName = "ErrorLog.Htm";
 inline constexpr std::string_view kErrorBoxTitle = "Program Error";
 inline constexpr int kSharingViolation = 32;  // the system's ERROR_SHARING_VIOLATION

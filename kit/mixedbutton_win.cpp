@@ -4,8 +4,6 @@
 #include "kit/image_win.h"
 #include "kit/window_win.h"
 
-#include "runtime/errors.h"
-
 namespace kit {
 
 namespace {
@@ -21,26 +19,21 @@ class MixedButton final : public PushButton {
   UniqueImageList images_;  // in use by the button until the window goes
 };
 
-[[noreturn]] void raiseImageError(const MixedButtonArgs& args) {
-  rt::RuntimeError e;
-  e.subsystem = "KIT";
-  e.genCode = rt::GenCode::Open;
-  e.description = "Image resource not found or not readable";
-  e.operation = "_DEFINEMIXEDBUTTON";
-  e.fileName = args.image;
-  e.args = {rt::Value::text(args.name)};
-  rt::raiseFatal(std::move(e));
+// An image list holding the PNG resource; empty when it cannot be made.
+UniqueImageList imageListOf(std::string_view image) {
+  const Bitmap bitmap = loadPngResource(image);
+  if (!bitmap.handle) return {};
+  UniqueImageList images(ImageList_Create(bitmap.width, bitmap.height, ILC_COLOR32, 1, 0));
+  if (!images || ImageList_Add(images.get(), static_cast<HBITMAP>(bitmap.handle.get()), nullptr) < 0) return {};
+  return images;
 }
 
 }  // namespace
 
 void DEFINEMIXEDBUTTON(const MixedButtonArgs& args) {
   Window& window = windowForNewControl("_DEFINEMIXEDBUTTON", args.name);
-  const Bitmap image = loadPngResource(args.image);
-  if (!image.handle) raiseImageError(args);
-  UniqueImageList images(ImageList_Create(image.width, image.height, ILC_COLOR32, 1, 0));
-  if (!images || ImageList_Add(images.get(), static_cast<HBITMAP>(image.handle.get()), nullptr) < 0)
-    raiseImageError(args);
+  UniqueImageList images = imageListOf(args.image);
+  if (!images) raiseResourceError("_DEFINEMIXEDBUTTON", args.image, "Image resource not found or not readable");
 
   const HWND hwnd = window.createControl("_DEFINEMIXEDBUTTON", args.name, WC_BUTTONW, kPushButtonStyle,
                                          args.place, args.caption);

@@ -22,7 +22,7 @@ HFONT sessionFont = nullptr;
 
 [[noreturn]] void failedToStart(std::string_view operation, int osCode) {
   rt::RuntimeError e;
-  e.subsystem = "KIT";
+  e.subsystem = std::string(kKitSubsystem);
   e.genCode = rt::GenCode::Create;
   e.description = "The program's windows cannot be prepared";
   e.operation = std::string(operation);

@@ -53,16 +53,7 @@ HICON defaultIcon(int size) {
   if (name == nullptr || !name->isText() || name->text().empty()) return nullptr;
   const HANDLE icon =
       LoadImageW(instance(), rt::toWide(name->text()).c_str(), IMAGE_ICON, size, size, LR_SHARED);
-  if (icon == nullptr) {
-    rt::RuntimeError e;
-    e.subsystem = "KIT";
-    e.genCode = rt::GenCode::Open;
-    e.description = "Icon resource not found";
-    e.operation = "_DEFINEWINDOW";
-    e.fileName = name->text();
-    e.osCode = static_cast<int>(GetLastError());
-    rt::raiseFatal(std::move(e));
-  }
+  if (icon == nullptr) raiseResourceError("_DEFINEWINDOW", name->text(), "Icon resource not found");
   return static_cast<HICON>(icon);
 }
 
@@ -70,12 +61,23 @@ HICON defaultIcon(int size) {
 
 void raiseCreateError(std::string_view operation, std::string_view name) {
   rt::RuntimeError e;
-  e.subsystem = "KIT";
+  e.subsystem = std::string(kKitSubsystem);
   e.genCode = rt::GenCode::Create;
   e.description = std::string(rt::genCodeDescription(e.genCode));
   e.operation = std::string(operation);
   e.osCode = static_cast<int>(GetLastError());
   e.args = {textValue(name)};
+  rt::raiseFatal(std::move(e));
+}
+
+void raiseResourceError(std::string_view operation, std::string_view resource, std::string_view description) {
+  rt::RuntimeError e;
+  e.subsystem = std::string(kKitSubsystem);
+  e.genCode = rt::GenCode::Open;
+  e.description = std::string(description);
+  e.operation = std::string(operation);
+  e.fileName = std::string(resource);
+  e.osCode = static_cast<int>(GetLastError());
   rt::raiseFatal(std::move(e));
 }
 

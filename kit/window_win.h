@@ -60,4 +60,9 @@ Window& windowForNewControl(std::string_view operation, std::string_view control
 // The create error of a kit operation, with the system's last error code.
 [[noreturn]] void raiseCreateError(std::string_view operation, std::string_view name);
 
+// The open error of a kit operation for a resource of the program that is
+// missing or unreadable.
+[[noreturn]] void raiseResourceError(std::string_view operation, std::string_view resource,
+                                     std::string_view description);
+
 }  // namespace kit
