@@ -15,7 +15,7 @@ korvelo_xvfb() {
   fi
   for n in $(seq 91 139); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    setsid Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 < /dev/null &
+    setsid Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 < /dev/null 9>&- &
     echo $! > "$1/xvfb.pid"
     for _ in $(seq 1 50); do [ -S "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
     echo "$n" > "$state"
@@ -37,8 +37,8 @@ korvelo_wine_env() {
     if [ -z "${DISPLAY:-}" ]; then korvelo_xvfb "$state" > "$state/display.now"; else echo "$DISPLAY" > "$state/display.now"; fi
     if [ ! -f "$WINEPREFIX/.korvelo-ready" ]; then
       mkdir -p "$WINEPREFIX"
-      DISPLAY=$(cat "$state/display.now") wineboot -i >/dev/null 2>&1
-      DISPLAY=$(cat "$state/display.now") wineserver -w
+      DISPLAY=$(cat "$state/display.now") wineboot -i >/dev/null 2>&1 9>&-
+      DISPLAY=$(cat "$state/display.now") wineserver -w 9>&-
       touch "$WINEPREFIX/.korvelo-ready"
     fi
   ) 9> "$state/lock"
