@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/winhandle.h"
 #include "runtime/wintext.h"
 #include "settings/mvfile.h"
 #include "settings_fixture.h"
@@ -15,21 +16,10 @@ using rt::Value;
 constexpr int kSharingViolation = 32;  // ERROR_SHARING_VIOLATION
 
 // Another opener of the file, holding it with the given share mode.
-class HeldFile {
- public:
-  HeldFile(const std::string& name, DWORD access, DWORD share)
-      : handle_(CreateFileW(rt::toWide(name).c_str(), access, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                            nullptr)) {}
-  ~HeldFile() {
-    if (isOpen()) CloseHandle(handle_);
-  }
-  HeldFile(const HeldFile&) = delete;
-  HeldFile& operator=(const HeldFile&) = delete;
-  bool isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-
- private:
-  HANDLE handle_;
-};
+rt::UniqueFile holdFile(const std::string& name, DWORD access, DWORD share) {
+  return rt::UniqueFile(CreateFileW(rt::toWide(name).c_str(), access, share, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+}
 
 class MvFileSharingTest : public SettingsFileTest {
  protected:
@@ -62,8 +52,8 @@ TEST_F(MvFileSharingTest, SaveIsRefusedWhileAnotherOpenerHoldsTheFile) {
     SCOPED_TRACE(holder.name);
     errors.clear();
     {
-      HeldFile held(file, holder.access, holder.share);
-      ASSERT_TRUE(held.isOpen());
+      const rt::UniqueFile held = holdFile(file, holder.access, holder.share);
+      ASSERT_TRUE(held);
       answers = {rt::Answer::Default};
       EXPECT_FALSE(run([&] { MVSAVE({Value::text(file), Value::text("*"), Value::logical(true)}); }).has_value());
     }
@@ -78,7 +68,7 @@ TEST_F(MvFileSharingTest, SaveIsRefusedWhileAnotherOpenerHoldsTheFile) {
 
 TEST_F(MvFileSharingTest, SaveRetriesOnceTheHolderLetsGo) {
   rt::assign("CVER", Value::text("9.9"));
-  auto held = std::make_unique<HeldFile>(file, GENERIC_READ, 0);
+  rt::UniqueFile held = holdFile(file, GENERIC_READ, 0);
   answers = {rt::Answer::Retry};
   onError = [&](const rt::RuntimeError&) { held.reset(); };
   EXPECT_FALSE(run([&] { MVSAVE({Value::text(file), Value::text("*"), Value::logical(true)}); }).has_value());
@@ -87,8 +77,8 @@ TEST_F(MvFileSharingTest, SaveRetriesOnceTheHolderLetsGo) {
 }
 
 TEST_F(MvFileSharingTest, RestoreGivesUpQuietlyOnDefault) {
-  HeldFile held(file, GENERIC_READ | GENERIC_WRITE, 0);
-  ASSERT_TRUE(held.isOpen());
+  const rt::UniqueFile held = holdFile(file, GENERIC_READ | GENERIC_WRITE, 0);
+  ASSERT_TRUE(held);
   answers = {rt::Answer::Default};
   Value result;
   EXPECT_FALSE(run([&] { result = settings::MVRESTORE({Value::text(file), Value::logical(true)}); }).has_value());
@@ -101,8 +91,8 @@ TEST_F(MvFileSharingTest, RestoreGivesUpQuietlyOnDefault) {
 }
 
 TEST_F(MvFileSharingTest, RestoreReadsBesideASharingReader) {
-  HeldFile held(file, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
-  ASSERT_TRUE(held.isOpen());
+  const rt::UniqueFile held = holdFile(file, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
+  ASSERT_TRUE(held);
   EXPECT_EQ(settings::MVRESTORE({Value::text(file), Value::logical(true)}).text(), "2.3");
 }
 
