@@ -16,8 +16,6 @@ namespace settings {
 
 namespace {
 
-namespace fmt = mvfile;
-
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::size_t kReadChunk = 64 * 1024;
@@ -60,7 +58,7 @@ rt::Value dateFrom(double value) {
 // always within the day (also before day 0). A value no timestamp can hold
 // reads as the empty timestamp.
 rt::Value timestampFrom(double value) {
-  const double total = std::floor(value * fmt::kMillisecondsPerDay + 0.5);
+  const double total = std::floor(value * mvfile::kMillisecondsPerDay + 0.5);
   if (!(total >= -kTwoTo63 && total < kTwoTo63)) return rt::Value::timestamp(0, 0);
   const auto ms = static_cast<std::int64_t>(total);
   std::int64_t day = ms / kMsPerDay;
@@ -76,39 +74,41 @@ rt::Value timestampFrom(double value) {
 // The value part of a record of the given header, or nullopt for a type
 // letter the file does not know (the record is its header alone). A cut value
 // part sets the reader's failure flag.
-std::optional<rt::Value> readValue(fmt::ByteReader& reader, std::span<const std::uint8_t, fmt::kHeaderSize> header) {
-  switch (fmt::headerType(header)) {
-    case fmt::kText: {
-      const std::size_t length = fmt::get_u16le(header.data() + fmt::kLengthOffset);
+using HeaderView = std::span<const std::uint8_t, mvfile::kHeaderSize>;
+
+std::optional<rt::Value> readValue(mvfile::ByteReader& reader, HeaderView header) {
+  switch (mvfile::headerType(header)) {
+    case mvfile::kText: {
+      const std::size_t length = mvfile::get_u16le(header.data() + mvfile::kLengthOffset);
       const auto part = reader.take(length);
       // The last byte is the writer's NUL; a length of 0 leaves nothing to drop.
       const std::size_t textBytes = part.empty() ? 0 : part.size() - 1;
       return rt::Value::text(std::string(reinterpret_cast<const char*>(part.data()), textBytes));
     }
-    case fmt::kNumber: {
+    case mvfile::kNumber: {
       const double value = reader.f64le();
-      return numberFrom(value, header[fmt::kLengthOffset], header[fmt::kDecimalsOffset]);
+      return numberFrom(value, header[mvfile::kLengthOffset], header[mvfile::kDecimalsOffset]);
     }
-    case fmt::kDate: return dateFrom(reader.f64le());
-    case fmt::kTimestamp: return timestampFrom(reader.f64le());
-    case fmt::kLogical: return rt::Value::logical(reader.u8() != 0);
+    case mvfile::kDate: return dateFrom(reader.f64le());
+    case mvfile::kTimestamp: return timestampFrom(reader.f64le());
+    case mvfile::kLogical: return rt::Value::logical(reader.u8() != 0);
     default: return std::nullopt;
   }
 }
 
 // Restores the records of a whole file image; returns the last complete record's value.
 rt::Value restoreRecords(std::span<const std::uint8_t> bytes, std::string_view mask, bool include) {
-  fmt::ByteReader reader(bytes);
+  mvfile::ByteReader reader(bytes);
   rt::Value result;
   for (;;) {
-    const auto headerBytes = reader.take(fmt::kHeaderSize);
+    const auto headerBytes = reader.take(mvfile::kHeaderSize);
     if (reader.failed()) break;  // the closing byte, the end, or a cut header
-    const std::span<const std::uint8_t, fmt::kHeaderSize> header(headerBytes.data(), fmt::kHeaderSize);
+    const HeaderView header(headerBytes.data(), mvfile::kHeaderSize);
     std::optional<rt::Value> value = readValue(reader, header);
     if (reader.failed()) break;  // a cut value part: the file ends inside it
     if (!value) continue;
     result = *value;
-    const std::string_view name = fmt::headerName(header);
+    const std::string_view name = mvfile::headerName(header);
     if (matchNameMask(name, mask) != include) continue;
     // The writer never makes these; no variable can have such a name.
     if (name.empty() || name.front() == ' ') continue;
@@ -135,7 +135,7 @@ rt::Value MVRESTORE(const std::vector<rt::Value>& args) {
     const int error = rt::openForReading(fileName, file);
     if (!error) break;
     const std::string& reported = retried ? fileName : givenName;
-    if (rt::raise(fmt::fileError(rt::GenCode::Open, kOpenErrorCode, reported, error)) == rt::Answer::Retry)
+    if (rt::raise(mvfile::fileError(rt::GenCode::Open, kOpenErrorCode, reported, error)) == rt::Answer::Retry)
       continue;
     return rt::Value::logical(false);
   }

@@ -12,8 +12,6 @@ namespace settings {
 
 namespace {
 
-namespace fmt = mvfile;
-
 // Records are collected and written in pieces of about this size.
 constexpr std::size_t kWriteChunk = 64 * 1024;
 
@@ -22,13 +20,13 @@ void appendBytes(std::string& out, const std::uint8_t* bytes, std::size_t count)
 }
 
 void appendHeader(std::string& out, std::string_view name, char type, std::uint8_t byte16, std::uint8_t byte17) {
-  const fmt::Header header = fmt::makeHeader(name, type, byte16, byte17);
+  const mvfile::Header header = mvfile::makeHeader(name, type, byte16, byte17);
   appendBytes(out, header.data(), header.size());
 }
 
 void appendDouble(std::string& out, double value) {
-  std::uint8_t bytes[fmt::kDoubleSize];
-  fmt::put_f64le(bytes, value);
+  std::uint8_t bytes[mvfile::kDoubleSize];
+  mvfile::put_f64le(bytes, value);
   appendBytes(out, bytes, sizeof bytes);
 }
 
@@ -44,7 +42,7 @@ int writeRecords(rt::File& file, std::string_view mask, bool include) {
       records.clear();
     }
   }
-  records.push_back(static_cast<char>(fmt::kEndOfFile));
+  records.push_back(static_cast<char>(mvfile::kEndOfFile));
   if (const int error = file.write(records.data(), records.size())) return error;
   if (const int error = file.flush()) return error;
   return file.close();
@@ -70,10 +68,10 @@ bool saveVariableRecord(std::string_view name, const rt::Value& value, SaveConte
   switch (value.kind()) {
     case rt::Kind::Text: {
       const std::string& text = value.text();
-      const std::size_t stored = std::min(text.size(), fmt::kMaxTextBytes);
+      const std::size_t stored = std::min(text.size(), mvfile::kMaxTextBytes);
       std::uint8_t length[2];
-      fmt::put_u16le(length, static_cast<std::uint16_t>(stored + 1));
-      appendHeader(out, upper, fmt::kText, length[0], length[1]);
+      mvfile::put_u16le(length, static_cast<std::uint16_t>(stored + 1));
+      appendHeader(out, upper, mvfile::kText, length[0], length[1]);
       out.append(text, 0, stored);
       out.push_back('\0');
       break;
@@ -82,22 +80,22 @@ bool saveVariableRecord(std::string_view name, const rt::Value& value, SaveConte
       const int decimals = value.decimals();
       const int totalWidth = value.width() + (decimals != 0 ? decimals + 1 : 0);
       // Both are one byte in the file; wider values keep their low 8 bits.
-      appendHeader(out, upper, fmt::kNumber, static_cast<std::uint8_t>(totalWidth),
+      appendHeader(out, upper, mvfile::kNumber, static_cast<std::uint8_t>(totalWidth),
                    static_cast<std::uint8_t>(decimals));
       appendDouble(out, value.numberValue());
       break;
     }
     case rt::Kind::Date:
-      appendHeader(out, upper, fmt::kDate, 1, 0);
+      appendHeader(out, upper, mvfile::kDate, 1, 0);
       appendDouble(out, static_cast<double>(value.julianDay()));
       break;
     case rt::Kind::Timestamp:
-      appendHeader(out, upper, fmt::kTimestamp, 1, 0);
+      appendHeader(out, upper, mvfile::kTimestamp, 1, 0);
       appendDouble(out, static_cast<double>(value.julianDay()) +
-                            static_cast<double>(value.milliseconds()) / fmt::kMillisecondsPerDay);
+                            static_cast<double>(value.milliseconds()) / mvfile::kMillisecondsPerDay);
       break;
     case rt::Kind::Logical:
-      appendHeader(out, upper, fmt::kLogical, 1, 0);
+      appendHeader(out, upper, mvfile::kLogical, 1, 0);
       out.push_back(value.logical() ? '\1' : '\0');
       break;
     case rt::Kind::Absent:     // declared without a value
@@ -122,7 +120,7 @@ void MVSAVE(const std::vector<rt::Value>& args) {
     rt::File old, fresh;
     if (const int error = openForSave(fileName, newName, old, fresh)) {
       const std::string& reported = retried ? fileName : givenName;
-      if (rt::raise(fmt::fileError(rt::GenCode::Create, kCreateErrorCode, reported, error)) == rt::Answer::Retry)
+      if (rt::raise(mvfile::fileError(rt::GenCode::Create, kCreateErrorCode, reported, error)) == rt::Answer::Retry)
         continue;
       return;
     }
@@ -134,7 +132,7 @@ void MVSAVE(const std::vector<rt::Value>& args) {
     if (!error) return;
     (void)fresh.close();
     (void)rt::removeFile(newName);
-    if (rt::raise(fmt::fileError(rt::GenCode::Write, kWriteErrorCode, fileName, error)) == rt::Answer::Retry)
+    if (rt::raise(mvfile::fileError(rt::GenCode::Write, kWriteErrorCode, fileName, error)) == rt::Answer::Retry)
       continue;
     return;
   }

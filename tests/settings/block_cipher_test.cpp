@@ -160,7 +160,8 @@ TEST(XorCyclic, KeystreamOnZeroBytes) {
   const StepCase kCases[] = {
       {"", "", ""},
       {"", "00", "00"},
-      {"00", "00 00 00 00 00 00 00 00 00 00 00 00 00 00", "00 00 E2 FF 00 00 E2 FF 00 00 E2 FF A2 E5"},  // all start at 0xFFE20000
+      // One key byte: all three words start at 0xFFE20000.
+      {"00", "00 00 00 00 00 00 00 00 00 00 00 00 00 00", "00 00 E2 FF 00 00 E2 FF 00 00 E2 FF A2 E5"},
       // Two key bytes: W1 = W3 = 0 for good; W2 starts unseeded and advances.
       {"AA BB", "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
        "00 00 00 00 00 00 E2 FF 00 00 00 00 00 00 00 00 A2 E5"},
@@ -224,8 +225,8 @@ TEST(BlockCipher, RoundTripsAroundEveryBoundary) {
       for (const std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{11}, std::size_t{12},
                                   std::size_t{13}, kl - 1, kl, kl + 1, std::size_t{257}, 3 * kl + 5,
                                   std::size_t{1000}}) {
-        SCOPED_TRACE("key " + std::to_string(keySize) + " bytes " + toHex(key.data(), std::min<std::size_t>(4, key.size())) +
-                     "..., data " + std::to_string(n));
+        SCOPED_TRACE("key " + std::to_string(keySize) + " bytes " + toHex(key.data(), 1) + "..., data " +
+                     std::to_string(n));
         // Exact-size buffers, so a sanitizer build catches any read or write past them.
         const Bytes plain = patternBytes(n, static_cast<std::uint32_t>(n + 1));
         Bytes cipher(n), back(n);

@@ -131,8 +131,8 @@ TEST_F(MvFileTest, TextsKeepEveryByteUpTo65534) {
     rt::declarePrivate("CTEXT", text(c.value));
     const std::string file = save();
     ASSERT_EQ(file.size(), 32 + c.lengthField + 1);
-    EXPECT_EQ(static_cast<std::size_t>(static_cast<std::uint8_t>(file[16]) | (static_cast<std::uint8_t>(file[17]) << 8)),
-              c.lengthField);
+    const auto lengthField = settings::mvfile::get_u16le(reinterpret_cast<const std::uint8_t*>(file.data() + 16));
+    EXPECT_EQ(std::size_t{lengthField}, c.lengthField);
     EXPECT_EQ(file[32 + c.lengthField - 1], '\0');
     rt::assign("CTEXT", Value());
     const Value result = MVRESTORE({text(path("test.mem")), logical(true)});

@@ -190,8 +190,9 @@ Value listOf(std::vector<Value> values) {
 TEST_F(SettingsVariablesTest, UpdateChangesTheGivenSettings) {
   writeSettingsFile();
   settings::DECRYPTZVAR();
-  settings::AZURIRAJZVAR(listOf({Value::integer(15), Value::integer(3), Value::integer(17)}),
-                         listOf({Value::text("F:\\Novo"), Value::text("x"), Value::text("plain"), Value::text("extra")}));
+  const Value numbers = listOf({Value::integer(15), Value::integer(3), Value::integer(17)});
+  const Value values = listOf({Value::text("F:\\Novo"), Value::text("x"), Value::text("plain"), Value::text("extra")});
+  settings::AZURIRAJZVAR(numbers, values);
   // The caller's visible settings now hold the encoded texts.
   EXPECT_EQ(setting(15), MYZCRYPT("F:\\Novo", 15));
   EXPECT_EQ(setting(6), MYZCRYPT("SRL", 6));
