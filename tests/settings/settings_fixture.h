@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,8 @@ class SettingsFileTest : public testing::Test {
     rt::releaseAll();
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     folder_ = std::filesystem::temp_directory_path() /
-              (std::string("korvelo-") + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(folder_);
+              (std::string("korvelo-") + info->test_suite_name() + "-" + info->name() + "-" +
+               std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder_);
   }
 
