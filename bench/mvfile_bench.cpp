@@ -21,7 +21,8 @@ std::string benchFile() {
 // n PRIVATE variables of mixed kinds in the running routine.
 void declareVariables(std::int64_t n) {
   for (std::int64_t i = 0; i < n; ++i) {
-    const std::string name = "V" + std::to_string(i);
+    std::string name = "V";
+    name += std::to_string(i);
     switch (i % 3) {
       case 0: rt::declarePrivate(name, rt::Value::text("value " + std::to_string(i))); break;
       case 1: rt::declarePrivate(name, rt::Value::number(static_cast<double>(i) / 7, 10, 2)); break;
