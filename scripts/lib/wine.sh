@@ -42,6 +42,7 @@ korvelo_wine_env() {
       touch "$WINEPREFIX/.korvelo-ready"
     fi
   ) 9> "$state/lock"
+  # Read under the lock too: another start may be rewriting the file right now.
   export DISPLAY
-  DISPLAY=$(cat "$state/display.now")
+  DISPLAY=$(flock "$state/lock" cat "$state/display.now")
 }
