@@ -8,6 +8,8 @@ if(KORVELO_WINDOWS)
                              _WIN32_WINNT=0x0601)
   # One static program: no libgcc or libstdc++ DLL beside it.
   target_link_options(korvelo_settings INTERFACE -static -static-libgcc -static-libstdc++)
+  # Each function and datum in a section of its own, so the linker can drop unused ones.
+  target_compile_options(korvelo_settings INTERFACE -ffunction-sections -fdata-sections)
 endif()
 if(KORVELO_SANITIZE)
   target_compile_options(korvelo_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer

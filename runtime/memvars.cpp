@@ -3,7 +3,6 @@
 #include <deque>
 #include <functional>
 #include <map>
-#include <mutex>
 
 #include "runtime/errors.h"
 
@@ -35,8 +34,9 @@ struct Frame {
   std::vector<std::string> names;  // names under which this routine owns a PRIVATE
 };
 
+// One thread uses the table, so the walk needs no lock: it finds its place
+// again by the last name it visited.
 struct Table {
-  std::mutex lock;  // held only while the walk fetches a name
   std::map<std::string, Entry, std::greater<>> names;  // descending byte order
   std::vector<Frame> frames{Frame{"", {}}};             // frames[0]: outside every routine
 };
@@ -146,14 +146,12 @@ void releaseAll() {
 }
 
 std::optional<std::string> firstName() {
-  std::lock_guard guard(table().lock);
   auto& names = table().names;
   if (names.empty()) return std::nullopt;
   return names.begin()->first;
 }
 
 std::optional<std::string> nextName(std::string_view after) {
-  std::lock_guard guard(table().lock);
   auto& names = table().names;
   auto it = names.upper_bound(upperName(after));
   if (it == names.end()) return std::nullopt;

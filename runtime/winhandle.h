@@ -9,11 +9,12 @@
 namespace rt {
 
 // Holds one handle; Traits names the value that means none and how to close it.
-template <typename Traits>
+// Handle is the handle's type (HWND, HFONT, ... for the kit's handles).
+template <typename Traits, typename Handle = HANDLE>
 class UniqueWinHandle {
  public:
   UniqueWinHandle() = default;
-  explicit UniqueWinHandle(HANDLE handle) : handle_(handle) {}
+  explicit UniqueWinHandle(Handle handle) : handle_(handle) {}
   ~UniqueWinHandle() { reset(); }
   UniqueWinHandle(UniqueWinHandle&& other) noexcept : handle_(std::exchange(other.handle_, Traits::invalid())) {}
   UniqueWinHandle& operator=(UniqueWinHandle&& other) noexcept {
@@ -26,7 +27,7 @@ class UniqueWinHandle {
   UniqueWinHandle(const UniqueWinHandle&) = delete;
   UniqueWinHandle& operator=(const UniqueWinHandle&) = delete;
 
-  HANDLE get() const { return handle_; }
+  Handle get() const { return handle_; }
   explicit operator bool() const { return handle_ != Traits::invalid(); }
   void reset() {
     if (handle_ != Traits::invalid()) Traits::close(handle_);
@@ -34,7 +35,7 @@ class UniqueWinHandle {
   }
 
  private:
-  HANDLE handle_ = Traits::invalid();
+  Handle handle_ = Traits::invalid();
 };
 
 struct FileHandleTraits {  // CreateFileW: INVALID_HANDLE_VALUE on failure

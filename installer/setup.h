@@ -1,0 +1,21 @@
+// The installer's entry routine and its window's browse action.
+#pragma once
+
+#include <string_view>
+
+#include "runtime/value.h"
+
+namespace installer {
+
+// The entry: creates the installer's state as PRIVATE memory variables, fills
+// the country's texts and languages, chooses the default folders, defines the
+// window frmMain and activates it. `countryCode` is text, or absent for "KS".
+// It never returns: every way out of the window ends the process. A country
+// code outside the catalogue ends in the runtime error for CVALUETXBFOLDER.
+[[noreturn]] void MAIN(const rt::Value& countryCode);
+
+// The action of the two "..." buttons: the folder dialog's choice, trimmed,
+// goes into the text box of frmMain named `controlName` ("" on Cancel).
+void FOLDERZACOPY(std::string_view controlName);
+
+}  // namespace installer

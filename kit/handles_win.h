@@ -1,0 +1,76 @@
+// Owners of the kit's Windows handles and COM pointers: each closes or
+// releases what it holds when it goes, so no handle leaks on any path.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+#include <objbase.h>
+#include <shlobj.h>
+
+#include <utility>
+
+#include "runtime/winhandle.h"
+
+namespace kit {
+
+struct WindowTraits {
+  static HWND invalid() { return nullptr; }
+  static void close(HWND h) { DestroyWindow(h); }
+};
+struct GdiObjectTraits {  // fonts and bitmaps
+  static HGDIOBJ invalid() { return nullptr; }
+  static void close(HGDIOBJ h) { DeleteObject(h); }
+};
+struct ScreenDcTraits {  // GetDC(nullptr)
+  static HDC invalid() { return nullptr; }
+  static void close(HDC h) { ReleaseDC(nullptr, h); }
+};
+struct ImageListTraits {
+  static HIMAGELIST invalid() { return nullptr; }
+  static void close(HIMAGELIST h) { ImageList_Destroy(h); }
+};
+struct ItemIdListTraits {  // shell item lists, allocated by the shell's task allocator
+  static PIDLIST_ABSOLUTE invalid() { return nullptr; }
+  static void close(PIDLIST_ABSOLUTE h) { CoTaskMemFree(h); }
+};
+
+using UniqueWindow = rt::UniqueWinHandle<WindowTraits, HWND>;
+using UniqueGdiObject = rt::UniqueWinHandle<GdiObjectTraits, HGDIOBJ>;
+using UniqueScreenDc = rt::UniqueWinHandle<ScreenDcTraits, HDC>;
+using UniqueImageList = rt::UniqueWinHandle<ImageListTraits, HIMAGELIST>;
+using UniqueItemIdList = rt::UniqueWinHandle<ItemIdListTraits, PIDLIST_ABSOLUTE>;
+
+// A COM interface pointer that holds one reference.
+template <typename T>
+class ComPtr {
+ public:
+  ComPtr() = default;
+  ~ComPtr() { reset(); }
+  ComPtr(ComPtr&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
+  ComPtr& operator=(ComPtr&& other) noexcept {
+    if (this != &other) {
+      reset();
+      p_ = std::exchange(other.p_, nullptr);
+    }
+    return *this;
+  }
+  ComPtr(const ComPtr&) = delete;
+  ComPtr& operator=(const ComPtr&) = delete;
+
+  T* get() const { return p_; }
+  T* operator->() const { return p_; }
+  explicit operator bool() const { return p_ != nullptr; }
+  // For a call that hands out a new reference; releases the old one first.
+  T** put() {
+    reset();
+    return &p_;
+  }
+  void reset() {
+    if (p_) std::exchange(p_, nullptr)->Release();
+  }
+
+ private:
+  T* p_ = nullptr;
+};
+
+}  // namespace kit

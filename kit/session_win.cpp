@@ -1,0 +1,81 @@
+#include "kit/session.h"
+#include "kit/session_win.h"
+
+#include <windows.h>
+#include <commctrl.h>
+#include <ole2.h>
+
+#include "kit/errorhandler.h"
+#include "kit/handles_win.h"
+#include "kit/window.h"
+#include "runtime/codepage.h"
+#include "runtime/memvars.h"
+
+namespace kit {
+
+namespace {
+
+constexpr int kFontPoints = 9;
+constexpr int kPointsPerInch = 72;
+
+HFONT sessionFont = nullptr;
+
+[[noreturn]] void failedToStart(std::string_view operation, int osCode) {
+  rt::RuntimeError e;
+  e.subsystem = std::string(kKitSubsystem);
+  e.genCode = rt::GenCode::Create;
+  e.description = "The program's windows cannot be prepared";
+  e.operation = std::string(operation);
+  e.osCode = osCode;
+  reportAndExit(e);
+}
+
+// Arial at 9 points for the screen's pixels per inch (the program is DPI-aware).
+UniqueGdiObject createDefaultFont() {
+  const UniqueScreenDc screen(GetDC(nullptr));
+  const int pixelsPerInch = screen ? GetDeviceCaps(screen.get(), LOGPIXELSY) : USER_DEFAULT_SCREEN_DPI;
+  return UniqueGdiObject(CreateFontW(-MulDiv(kFontPoints, pixelsPerInch, kPointsPerInch), 0, 0, 0, FW_NORMAL, FALSE,
+                                     FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));
+}
+
+}  // namespace
+
+struct Session::Resources {
+  struct Ole {
+    Ole() {
+      const HRESULT hr = OleInitialize(nullptr);
+      if (FAILED(hr)) failedToStart("OleInitialize", static_cast<int>(hr));
+    }
+    ~Ole() { OleUninitialize(); }
+    Ole(const Ole&) = delete;
+    Ole& operator=(const Ole&) = delete;
+  } ole;
+  UniqueGdiObject font = createDefaultFont();
+};
+
+Session::Session() {
+  rt::selectCodePage(rt::CodePage::UTF8);
+  const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+  if (!InitCommonControlsEx(&controls)) failedToStart("InitCommonControlsEx", static_cast<int>(GetLastError()));
+  resources_ = std::make_unique<Resources>();
+  if (!resources_->font) failedToStart("CreateFont", static_cast<int>(GetLastError()));
+  sessionFont = static_cast<HFONT>(resources_->font.get());
+  rt::declarePublic(kDefaultIconVariable, rt::Value::text(""));
+}
+
+Session::~Session() {
+  destroyAllWindows();
+  sessionFont = nullptr;
+}
+
+HFONT defaultFont() { return sessionFont; }
+
+void runProgram(const std::function<void()>& entry) {
+  const Session session;
+  if (const std::optional<rt::RuntimeError> error = rt::protectedCall(handleRuntimeError, entry))
+    reportAndExit(*error);
+  ExitProcess(0);
+}
+
+}  // namespace kit

@@ -1,0 +1,69 @@
+// The runtime's file services: open, read, write, flush and close, each
+// failure reported as the operating system's error code (Win32 in the Windows
+// build, errno natively). Paths are texts under the active code page.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace rt {
+
+// An open file, closed when it goes (errors of that close are not seen: call
+// close() where they matter). Move-only.
+class File {
+ public:
+  File() = default;
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File();
+
+  bool isOpen() const { return handle_ != kNoHandle; }
+
+  // Reads up to `count` bytes into `buffer`; `got` says how many came, fewer
+  // than asked only at the end of the file. Returns 0, or the OS error code.
+  [[nodiscard]] int read(void* buffer, std::size_t count, std::size_t& got);
+  // Writes all `count` bytes. Returns 0, or the OS error code (a full disk).
+  [[nodiscard]] int write(const void* data, std::size_t count);
+  // Pushes what was written through to the disk. Returns 0, or the OS error code.
+  [[nodiscard]] int flush();
+  // Closes the file (it is closed afterwards even on failure). Returns 0, or
+  // the OS error code of the close.
+  [[nodiscard]] int close();
+
+ private:
+  friend int openForReading(std::string_view path, File& file);
+  friend int openForUpdate(std::string_view path, File& file);
+  friend int createForWriting(std::string_view path, File& file);
+
+  // A file descriptor natively, a HANDLE under Windows; -1 is "none" in both.
+  static constexpr std::intptr_t kNoHandle = -1;
+  explicit File(std::intptr_t handle) : handle_(handle) {}
+  std::intptr_t handle_ = kNoHandle;
+};
+
+// Each open gives `file` the opened file, or leaves it closed and returns the
+// OS error code (0 on success). Windows applies the share modes named; natively
+// nothing is shared or refused between openers.
+
+// An existing file, for reading; others may read and write it meanwhile.
+[[nodiscard]] int openForReading(std::string_view path, File& file);
+// An existing file, for reading and writing, shared with no other opener; its
+// contents stay.
+[[nodiscard]] int openForUpdate(std::string_view path, File& file);
+// A new file, or an existing one emptied, for reading and writing, shared with
+// no other opener.
+[[nodiscard]] int createForWriting(std::string_view path, File& file);
+
+// Puts the file `from` in the place of `to`, replacing `to` when it exists,
+// in one step, through to the disk. Returns 0, or the OS error code.
+[[nodiscard]] int replaceFile(std::string_view from, std::string_view to);
+// Deletes a file. Returns 0, or the OS error code.
+[[nodiscard]] int removeFile(std::string_view path);
+
+// Whether an OS error code says that the file does not exist (its folder does).
+bool isFileNotFound(int osCode);
+
+}  // namespace rt

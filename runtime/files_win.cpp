@@ -1,0 +1,95 @@
+#include <windows.h>
+
+#include <algorithm>
+
+#include "runtime/files.h"
+#include "runtime/wintext.h"
+
+namespace rt {
+
+namespace {
+
+HANDLE asHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+
+// ReadFile and WriteFile take 32-bit counts: larger requests go in pieces.
+constexpr std::size_t kMaxPiece = 1u << 30;
+
+int openFile(std::string_view path, DWORD access, DWORD share, DWORD disposition, std::intptr_t& handle) {
+  const HANDLE h = CreateFileW(toWide(path).c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
+                               nullptr);
+  if (h == INVALID_HANDLE_VALUE) return static_cast<int>(GetLastError());
+  handle = reinterpret_cast<std::intptr_t>(h);
+  return 0;
+}
+
+}  // namespace
+
+int File::read(void* buffer, std::size_t count, std::size_t& got) {
+  got = 0;
+  auto* bytes = static_cast<char*>(buffer);
+  while (got < count) {
+    const auto piece = static_cast<DWORD>(std::min(count - got, kMaxPiece));
+    DWORD n = 0;
+    if (!ReadFile(asHandle(handle_), bytes + got, piece, &n, nullptr)) return static_cast<int>(GetLastError());
+    if (n == 0) break;
+    got += n;
+  }
+  return 0;
+}
+
+int File::write(const void* data, std::size_t count) {
+  const auto* bytes = static_cast<const char*>(data);
+  while (count > 0) {
+    const auto piece = static_cast<DWORD>(std::min(count, kMaxPiece));
+    DWORD n = 0;
+    if (!WriteFile(asHandle(handle_), bytes, piece, &n, nullptr)) return static_cast<int>(GetLastError());
+    if (n == 0) return ERROR_WRITE_FAULT;
+    bytes += n;
+    count -= n;
+  }
+  return 0;
+}
+
+int File::flush() { return FlushFileBuffers(asHandle(handle_)) ? 0 : static_cast<int>(GetLastError()); }
+
+int File::close() {
+  if (!isOpen()) return 0;
+  const HANDLE h = asHandle(handle_);
+  handle_ = kNoHandle;
+  return CloseHandle(h) ? 0 : static_cast<int>(GetLastError());
+}
+
+int openForReading(std::string_view path, File& file) {
+  std::intptr_t handle = File::kNoHandle;
+  const int error = openFile(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING, handle);
+  file = File(handle);
+  return error;
+}
+
+int openForUpdate(std::string_view path, File& file) {
+  std::intptr_t handle = File::kNoHandle;
+  const int error = openFile(path, GENERIC_READ | GENERIC_WRITE, 0, OPEN_EXISTING, handle);
+  file = File(handle);
+  return error;
+}
+
+int createForWriting(std::string_view path, File& file) {
+  std::intptr_t handle = File::kNoHandle;
+  const int error = openFile(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS, handle);
+  file = File(handle);
+  return error;
+}
+
+int replaceFile(std::string_view from, std::string_view to) {
+  const BOOL moved = MoveFileExW(toWide(from).c_str(), toWide(to).c_str(),
+                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  return moved ? 0 : static_cast<int>(GetLastError());
+}
+
+int removeFile(std::string_view path) {
+  return DeleteFileW(toWide(path).c_str()) ? 0 : static_cast<int>(GetLastError());
+}
+
+bool isFileNotFound(int osCode) { return osCode == ERROR_FILE_NOT_FOUND; }
+
+}  // namespace rt

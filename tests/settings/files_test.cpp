@@ -1,0 +1,75 @@
+#include "runtime/files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "settings_fixture.h"
+
+namespace {
+
+using FilesTest = SettingsFileTest;
+
+TEST_F(FilesTest, CreateWriteReadBack) {
+  const std::string name = path("data.bin");
+  writeBytes(name, std::string(100, 'o'));  // longer than what follows: create must empty it
+  {
+    rt::File file;
+    ASSERT_EQ(rt::createForWriting(name, file), 0);
+    EXPECT_EQ(file.write("abc\0def", 7), 0);
+    EXPECT_EQ(file.flush(), 0);
+    EXPECT_EQ(file.close(), 0);
+    EXPECT_FALSE(file.isOpen());
+  }
+  rt::File file;
+  ASSERT_EQ(rt::openForReading(name, file), 0);
+  char buffer[16] = {};
+  std::size_t got = 0;
+  EXPECT_EQ(file.read(buffer, sizeof buffer, got), 0);
+  EXPECT_EQ(std::string(buffer, got), std::string("abc\0def", 7));  // short at the end of the file
+  EXPECT_EQ(file.read(buffer, sizeof buffer, got), 0);
+  EXPECT_EQ(got, 0u);
+}
+
+TEST_F(FilesTest, UpdateKeepsTheContents) {
+  const std::string name = path("kept.bin");
+  writeBytes(name, "contents");
+  {
+    rt::File file;
+    ASSERT_EQ(rt::openForUpdate(name, file), 0);
+  }
+  EXPECT_EQ(readBytes(name), "contents");
+}
+
+TEST_F(FilesTest, MissingFilesAreReportedAsNotFound) {
+  rt::File file;
+  const int readError = rt::openForReading(path("absent"), file);
+  EXPECT_TRUE(rt::isFileNotFound(readError));
+  EXPECT_FALSE(file.isOpen());
+  EXPECT_TRUE(rt::isFileNotFound(rt::openForUpdate(path("absent"), file)));
+  EXPECT_TRUE(rt::isFileNotFound(rt::removeFile(path("absent"))));
+  EXPECT_NE(rt::createForWriting(path("no-folder/file"), file), 0);
+}
+
+TEST_F(FilesTest, ReplaceTakesTheOldFilesPlace) {
+  writeBytes(path("old"), "old bytes");
+  writeBytes(path("new"), "new");
+  EXPECT_EQ(rt::replaceFile(path("new"), path("old")), 0);
+  EXPECT_EQ(readBytes(path("old")), "new");
+  EXPECT_FALSE(exists(path("new")));
+  EXPECT_EQ(rt::removeFile(path("old")), 0);
+  EXPECT_FALSE(exists(path("old")));
+}
+
+TEST_F(FilesTest, MovedFileKeepsItsHandle) {
+  const std::string name = path("moved.bin");
+  rt::File first;
+  ASSERT_EQ(rt::createForWriting(name, first), 0);
+  rt::File second = std::move(first);
+  EXPECT_FALSE(first.isOpen());
+  EXPECT_EQ(second.write("x", 1), 0);
+  EXPECT_EQ(second.close(), 0);
+  EXPECT_EQ(readBytes(name), "x");
+}
+
+}  // namespace
