@@ -41,6 +41,11 @@ korvelo_wine_env() {
       DISPLAY=$(cat "$state/display.now") wineserver -w 9>&-
       touch "$WINEPREFIX/.korvelo-ready"
     fi
+    # Bring the Wine session (server, services, desktop) up here with its
+    # output going nowhere: started by a test program instead, it would hold
+    # that test's output pipe open, and ctest would wait for the session to end.
+    DISPLAY=$(cat "$state/display.now") wineserver -p30 >/dev/null 2>&1 </dev/null 9>&- || true
+    DISPLAY=$(cat "$state/display.now") wine cmd /c exit >/dev/null 2>&1 </dev/null 9>&- || true
   ) 9> "$state/lock"
   # Read under the lock too: another start may be rewriting the file right now.
   export DISPLAY
