@@ -33,8 +33,8 @@ ChildProcess::ChildProcess(const std::wstring& program, const std::wstring& argu
       throwLastError("CreateProcessW of the program under test");
     }
   }
-  UniqueHandle thread(info.hThread);
-  process_ = UniqueHandle(info.hProcess);
+  rt::UniqueHandle thread(info.hThread);
+  process_ = rt::UniqueHandle(info.hProcess);
   id_ = info.dwProcessId;
 }
 

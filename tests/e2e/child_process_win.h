@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "unique_handle_win.h"
+#include "runtime/winhandle.h"
 #include "wait.h"
 
 namespace e2e {
@@ -29,7 +29,7 @@ class ChildProcess {
   [[nodiscard]] std::optional<DWORD> waitForExit(Millis timeout) const;
 
  private:
-  UniqueHandle process_;
+  rt::UniqueHandle process_;
   DWORD id_ = 0;
 };
 

@@ -120,7 +120,7 @@ TEST_F(ProbeWindow, CloseBoxEndsIt) {
 }
 
 TEST_F(ProbeWindow, LeavingTheTestKillsTheProgram) {
-  UniqueHandle watcher(OpenProcess(SYNCHRONIZE, FALSE, process_->id()));
+  rt::UniqueHandle watcher(OpenProcess(SYNCHRONIZE, FALSE, process_->id()));
   ASSERT_TRUE(watcher);
   process_.reset();
   EXPECT_EQ(WaitForSingleObject(watcher.get(), 0), WAIT_OBJECT_0);

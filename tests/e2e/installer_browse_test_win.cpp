@@ -10,7 +10,7 @@
 #include "find_window_win.h"
 #include "installer_fixture_win.h"
 #include "keyboard_win.h"
-#include "utf8_win.h"
+#include "runtime/wintext.h"
 
 namespace e2e {
 namespace {
@@ -79,7 +79,7 @@ TEST_F(Browse, PickedFolderGoesIntoThatBoxAndLeavesTheOther) {
     const std::wstring picked = pollFor(kReactTimeout, [&] { return windowText(control(c.box)) != kDefaultFolder; })
                                     ? windowText(control(c.box))
                                     : std::wstring();
-    EXPECT_EQ(picked.size(), 3u) << "a drive root, not \"" << utf8(picked) << "\"";
+    EXPECT_EQ(picked.size(), 3u) << "a drive root, not \"" << rt::fromWide(picked) << "\"";
     const DWORD attributes = GetFileAttributesW(picked.c_str());
     EXPECT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0);
     EXPECT_EQ(windowText(control(c.otherBox)), kDefaultFolder);

@@ -14,7 +14,7 @@
 #include "find_window_win.h"
 #include "installer_fixture_win.h"
 #include "keyboard_win.h"
-#include "utf8_win.h"
+#include "runtime/wintext.h"
 #include "work_folder_win.h"
 
 namespace e2e {
@@ -32,7 +32,7 @@ TEST_F(CommandLine, FirstPassedArgumentIsTheCountry) {
   };
   for (const auto& c : kCases) {
     const std::wstring arguments = c.arguments;
-    SCOPED_TRACE("arguments [" + utf8(arguments) + "]");
+    SCOPED_TRACE("arguments [" + rt::fromWide(arguments) + "]");
     ASSERT_NO_FATAL_FAILURE(open(arguments));
     const CountryTexts& texts = countryTexts(c.country);
     EXPECT_EQ(windowText(window_), texts.title);
@@ -75,7 +75,7 @@ class UnknownCountry : public InstallerTest {
 TEST_F(UnknownCountry, ReportsTheMissingTextAndShowsNoWindow) {
   for (const wchar_t* arguments : {L"mk", L"\"\"", L"Mk", L"\"MK \"", L"XX"}) {
     const std::wstring tail = arguments;
-    SCOPED_TRACE("arguments [" + utf8(tail) + "]");
+    SCOPED_TRACE("arguments [" + rt::fromWide(tail) + "]");
     emptyFolder(folder_.path());
     sawInstallerWindow_ = false;
     ASSERT_NO_FATAL_FAILURE(start(tail));

@@ -12,7 +12,7 @@
 #include "control_state_win.h"
 #include "installer_fixture_win.h"
 #include "keyboard_win.h"
-#include "unique_handle_win.h"
+#include "runtime/winhandle.h"
 #include "work_folder_win.h"
 
 namespace e2e {
@@ -26,7 +26,7 @@ enum class Entry { None, File, Folder, DotFile, DotFolder, HiddenFile, SystemFil
 // Puts one entry of the given sort into root (a drive root).
 void place(const std::wstring& root, Entry entry) {
   const auto makeFile = [](const std::wstring& path, DWORD attributes) {
-    const UniqueHandle file(
+    const rt::UniqueFile file(
         CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     ASSERT_TRUE(file) << "cannot create a file on a test drive";
     if (attributes != 0) {

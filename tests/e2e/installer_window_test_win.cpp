@@ -17,7 +17,7 @@
 #include "keyboard_win.h"
 #include "screen_pixels_win.h"
 #include "tooltips_win.h"
-#include "utf8_win.h"
+#include "runtime/wintext.h"
 
 namespace e2e {
 namespace {
@@ -327,7 +327,7 @@ TEST_F(Resizing, ControlsKeepTheirPlacesThroughMaximiseMinimiseAndRestore) {
   EXPECT_EQ(waitForExit(), 0u);
 }
 
-std::string countryName(const ::testing::TestParamInfo<std::wstring_view>& info) { return utf8(info.param); }
+std::string countryName(const ::testing::TestParamInfo<std::wstring_view>& info) { return rt::fromWide(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(EveryCountry, CountryWindow, ::testing::Values(L"MK", L"KS", L"RS", L"BA", L"CG", L"HR"),
                          countryName);

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "utf8_win.h"
+#include "runtime/wintext.h"
 
 namespace e2e {
 namespace {
@@ -16,11 +16,11 @@ std::wstring fromHostPath(const std::wstring& path) {
   const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
   const auto toDos = reinterpret_cast<ToDos>(reinterpret_cast<void*>(GetProcAddress(kernel, "wine_get_dos_file_name")));
   if (toDos == nullptr) {
-    throw std::runtime_error("host path " + utf8(path) + " given outside Wine");
+    throw std::runtime_error("host path " + rt::fromWide(path) + " given outside Wine");
   }
-  WCHAR* dos = toDos(utf8(path).c_str());
+  WCHAR* dos = toDos(rt::fromWide(path).c_str());
   if (dos == nullptr) {
-    throw std::runtime_error("Wine maps no drive to " + utf8(path));
+    throw std::runtime_error("Wine maps no drive to " + rt::fromWide(path));
   }
   std::wstring result(dos);
   HeapFree(GetProcessHeap(), 0, dos);
@@ -37,7 +37,7 @@ std::wstring programFromEnvironment(const wchar_t* variable) {
   std::wstring value(32768, L'\0');
   const DWORD length = GetEnvironmentVariableW(variable, value.data(), static_cast<DWORD>(value.size()));
   if (length == 0 || length >= value.size()) {
-    throw std::runtime_error("environment variable " + utf8(variable) + " does not name the program under test");
+    throw std::runtime_error("environment variable " + rt::fromWide(variable) + " does not name the program under test");
   }
   value.resize(length);
   return windowsPath(value);

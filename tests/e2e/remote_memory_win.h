@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "unique_handle_win.h"
+#include "runtime/winhandle.h"
 
 namespace e2e {
 
@@ -27,7 +27,7 @@ class RemoteBuffer {
   void read(size_t offset, void* data, size_t size) const;
 
  private:
-  UniqueHandle process_;
+  rt::UniqueHandle process_;
   void* block_ = nullptr;
   size_t size_ = 0;
 };

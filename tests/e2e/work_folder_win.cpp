@@ -6,7 +6,7 @@
 #include <atomic>
 #include <stdexcept>
 
-#include "unique_handle_win.h"
+#include "runtime/winhandle.h"
 #include "win_error_win.h"
 
 namespace e2e {
@@ -115,7 +115,7 @@ WorkFolder::~WorkFolder() {
 std::vector<std::wstring> WorkFolder::entries() const { return folderEntries(path_); }
 
 std::string WorkFolder::read(const std::wstring& name) const {
-  UniqueHandle file(CreateFileW(inside(path_, name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+  rt::UniqueFile file(CreateFileW(inside(path_, name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) {
     throwLastError("opening a file of the working folder");
@@ -130,7 +130,7 @@ std::string WorkFolder::read(const std::wstring& name) const {
 }
 
 void WorkFolder::write(const std::wstring& name, const std::string& bytes) const {
-  UniqueHandle file(CreateFileW(inside(path_, name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  rt::UniqueFile file(CreateFileW(inside(path_, name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
   DWORD written = 0;
   if (!file || !WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
