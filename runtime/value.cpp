@@ -166,7 +166,12 @@ bool isEmpty(const Value& value) {
   return false;
 }
 
-std::string describe(const Value& value) {
+namespace {
+
+// Lists may hold themselves: below this depth their elements are not shown.
+constexpr int kDescribeDepth = 8;
+
+std::string describeAt(const Value& value, int depth) {
   char buf[64];
   switch (value.kind()) {
     case Kind::Absent: return "NIL";
@@ -180,10 +185,11 @@ std::string describe(const Value& value) {
       return "timestamp " + std::to_string(value.julianDay()) + "+" + std::to_string(value.milliseconds()) + "ms";
     case Kind::Logical: return value.logical() ? ".T." : ".F.";
     case Kind::List: {
+      if (depth >= kDescribeDepth) return "{...}";
       std::string s = "{";
       for (std::size_t i = 0; i < value.elements().size(); ++i) {
         if (i) s += ", ";
-        s += describe(value.elements()[i]);
+        s += describeAt(value.elements()[i], depth + 1);
       }
       return s + "}";
     }
@@ -192,5 +198,9 @@ std::string describe(const Value& value) {
   }
   return "?";
 }
+
+}  // namespace
+
+std::string describe(const Value& value) { return describeAt(value, 0); }
 
 }  // namespace rt

@@ -136,6 +136,16 @@ TEST(Lists, AreSharedByReference) {
   EXPECT_TRUE(rt::exactlyEqual(a, b));
 }
 
+TEST(Describe, ShowsValuesAndStopsInAListThatHoldsItself) {
+  Value list = Value::newList();
+  list.elements().push_back(Value::text("a"));
+  list.elements().push_back(Value::integer(2));
+  EXPECT_EQ(rt::describe(list), "{\"a\", 2}");
+  list.elements().push_back(list);
+  EXPECT_NE(rt::describe(list).find("{...}"), std::string::npos);
+  list.elements().clear();  // let the list go: it holds itself
+}
+
 TEST(Numbers, DefaultWidthFollowsTheMagnitude) {
   EXPECT_EQ(Value::integer(5).width(), 10);
   EXPECT_EQ(Value::integer(99999999999).width(), 20);
