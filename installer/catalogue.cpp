@@ -11,30 +11,34 @@ namespace {
 
 // The text variables, in the order of every country's table below.
 enum TextIndex : std::size_t {
-  kPorInstalacijaVekjePostoi,
-  kPorNemozeDaKreiraFolder,
-  kTitSetup,
-  kTitUspesnaInstalacija,
-  kLblJazik,
-  kLblFolder,
-  kLblFolderBaza,
-  kTxbFolder,
-  kTooltipFolder,
-  kTooltipFolderBaza,
-  kTooltipKreiraShortcut,
-  kTooltipJazik,
-  kCaptionKreiraShortcut,
-  kCaptionShortcut,
-  kCaptionPotvrdi,
-  kCaptionOtkazi,
+  atPorInstalacijaVekjePostoi,
+  atPorNemozeDaKreiraFolder,
+  atTitSetup,
+  atTitUspesnaInstalacija,
+  atLblJazik,
+  atLblFolder,
+  atLblFolderBaza,
+  atTxbFolder,
+  atTooltipFolder,
+  atTooltipFolderBaza,
+  atTooltipKreiraShortcut,
+  atTooltipJazik,
+  atCaptionKreiraShortcut,
+  atCaptionShortcut,
+  atCaptionPotvrdi,
+  atCaptionOtkazi,
   kTextCount
 };
 
 constexpr std::array<std::string_view, kTextCount> kVariables = {
-    "PORINSTALACIJAVEKJEPOSTOI", "PORNEMOZEDAKREIRAFOLDER", "CTITSETUP",          "CTITUSPESNAINSTALACIJA",
-    "CVALUELBLJAZIK",            "CVALUELBLFOLDER",         "CVALUELBLFOLDERBAZA", "CVALUETXBFOLDER",
-    "CTOOLTIPFOLDER",            "CTOOLTIPFOLDERBAZA",      "CTOOLTIPKREIRASHORTCUT", "CTOOLTIPJAZIK",
-    "CCAPTIONKREIRASHORTCUT",    "CCAPTIONSHORTCUT",        "CCAPTIONPOTVRDI",    "CCAPTIONOTKAZI",
+    installer::kPorInstalacijaVekjePostoi, installer::kPorNemozeDaKreiraFolder,
+    installer::kTitSetup,                  installer::kTitUspesnaInstalacija,
+    installer::kValueLblJazik,             installer::kValueLblFolder,
+    installer::kValueLblFolderBaza,        installer::kValueTxbFolder,
+    installer::kTooltipFolder,             installer::kTooltipFolderBaza,
+    installer::kTooltipKreiraShortcut,     installer::kTooltipJazik,
+    installer::kCaptionKreiraShortcut,     installer::kCaptionShortcut,
+    installer::kCaptionPotvrdi,            installer::kCaptionOtkazi,
 };
 
 using Texts = std::array<std::string_view, kTextCount>;
@@ -119,8 +123,8 @@ constexpr Texts kBosnian = {
 // Croatian: the Bosnian texts, but the combo box speaks of a language, not a script.
 constexpr Texts croatian() {
   Texts texts = kBosnian;
-  texts[kLblJazik] = "Jezik aplikacije:";
-  texts[kTooltipJazik] = "Jezik aplikacije";
+  texts[atLblJazik] = "Jezik aplikacije:";
+  texts[atTooltipJazik] = "Jezik aplikacije";
   return texts;
 }
 constexpr Texts kCroatian = croatian();
@@ -156,7 +160,7 @@ void fillCountry(std::string_view countryCode, std::string_view version, rt::Lis
     if (country.code != countryCode) continue;
     for (std::size_t i = 0; i < kTextCount; ++i) {
       std::string text(country.texts[i]);
-      if (i == kTitSetup) text += version;
+      if (i == atTitSetup) text += version;
       rt::assign(kVariables[i], rt::Value::text(std::move(text)));
     }
     for (const LanguageChoice& choice : country.languages) {

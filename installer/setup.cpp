@@ -8,6 +8,7 @@
 #include "kit/folderdialog.h"
 #include "kit/window.h"
 #include "runtime/memvars.h"
+#include "settings/zupdate.h"
 #include "settings/zvars.h"
 
 namespace installer {
@@ -21,8 +22,9 @@ constexpr std::string_view kWindow = "frmMain";
 rt::Value text(std::string_view bytes) { return rt::Value::text(std::string(bytes)); }
 
 // A text variable of the catalogue or of the state; raises the runtime error
-// "Variable does not exist" when there is none.
-const std::string& textOf(std::string_view name) { return rt::get(name).text(); }
+// "Variable does not exist" when there is none, the argument error when it
+// holds no text.
+const std::string& textOf(std::string_view name) { return rt::textOf(rt::get(name), name); }
 
 // The folder of a new installation: on D: when its root holds an entry that
 // counts, else on E: likewise, else on C:, which is not tested.
@@ -30,53 +32,54 @@ std::string defaultFolder() {
   const std::string_view drive = helpers::IMAFOLDER("d:\\")   ? "d:\\"
                                  : helpers::IMAFOLDER("e:\\") ? "e:\\"
                                                               : "c:\\";
-  return std::string(drive) + textOf("CVALUETXBFOLDER");
+  return std::string(drive) + textOf(kValueTxbFolder);
 }
 
 void defineWindow() {
-  kit::DEFINEWINDOW({.name = std::string(kWindow), .place = {200, 200, 600, 300}, .title = textOf("CTITSETUP")});
-  kit::DEFINELABEL({.name = "lblPateka", .place = {30, 20, 150, 20}, .caption = textOf("CVALUELBLFOLDER")});
+  kit::DEFINEWINDOW({.name = std::string(kWindow), .place = {200, 200, 600, 300}, .title = textOf(kTitSetup)});
+  kit::DEFINELABEL({.name = "lblPateka", .place = {30, 20, 150, 20}, .caption = textOf(kValueLblFolder)});
   kit::DEFINEBUTTON({.name = "cmdBrowseToFolder",
                      .place = {200, 20, 20, 20},
                      .caption = "...",
                      .action = [] { FOLDERZACOPY("txtFolder"); }});
   kit::DEFINETEXTBOX({.name = "txtFolder",
                       .place = {230, 20, 320, 20},
-                      .value = textOf("STRFOLDER"),
-                      .tooltip = textOf("CTOOLTIPFOLDER")});
-  kit::DEFINELABEL({.name = "lblPatekaBaza", .place = {30, 60, 150, 30}, .caption = textOf("CVALUELBLFOLDERBAZA")});
+                      .value = textOf(kFolderDefault),
+                      .tooltip = textOf(kTooltipFolder)});
+  kit::DEFINELABEL({.name = "lblPatekaBaza", .place = {30, 60, 150, 30}, .caption = textOf(kValueLblFolderBaza)});
   kit::DEFINEBUTTON({.name = "cmdBrowseToFolderBaza",
                      .place = {200, 60, 20, 20},
                      .caption = "...",
                      .action = [] { FOLDERZACOPY("txtFolderBaza"); }});
   kit::DEFINETEXTBOX({.name = "txtFolderBaza",
                       .place = {230, 60, 320, 20},
-                      .value = textOf("STRFOLDERBAZA"),
-                      .tooltip = textOf("CTOOLTIPFOLDERBAZA")});
-  kit::DEFINELABEL({.name = "lblJazik", .place = {30, 100, 150, 20}, .caption = textOf("CVALUELBLJAZIK")});
+                      .value = textOf(kDatabaseFolderDefault),
+                      .tooltip = textOf(kTooltipFolderBaza)});
+  kit::DEFINELABEL({.name = "lblJazik", .place = {30, 100, 150, 20}, .caption = textOf(kValueLblJazik)});
   std::vector<std::string> languages;
-  for (const rt::Value& name : rt::get("AJAZICI1").elements()) languages.push_back(name.text());
+  for (const rt::Value& name : rt::listOf(rt::get(kLanguageNames), kLanguageNames))
+    languages.push_back(rt::textOf(name, kLanguageNames));
   kit::DEFINECOMBO({.name = "cbJazik",
                     .place = {230, 100, 200, 20},
                     .items = std::move(languages),
-                    .selected = static_cast<int>(rt::get("ICBVALUE").integerValue()),
-                    .tooltip = textOf("CTOOLTIPJAZIK")});
+                    .selected = static_cast<int>(rt::integerOf(rt::get(kComboValue), kComboValue)),
+                    .tooltip = textOf(kTooltipJazik)});
   kit::DEFINECHECKBOX({.name = "cbKreiraShortCut",
                        .place = {150, 160, 300, 28},
-                       .caption = textOf("CCAPTIONKREIRASHORTCUT"),
-                       .checked = rt::get("LKREIRASHORTCUT").logical(),
-                       .tooltip = textOf("CTOOLTIPKREIRASHORTCUT")});
+                       .caption = textOf(kCaptionKreiraShortcut),
+                       .checked = rt::logicalOf(rt::get(kMakeShortcut), kMakeShortcut),
+                       .tooltip = textOf(kTooltipKreiraShortcut)});
   // The two buttons sit at fixed distances from the bottom and right edges.
   const auto height = static_cast<int>(kit::GETPROPERTY(kWindow, "height").integerValue());
   const auto width = static_cast<int>(kit::GETPROPERTY(kWindow, "width").integerValue());
   // Confirm's action, the installation procedure, is not part of this program yet.
   kit::DEFINEMIXEDBUTTON({.name = "cmdConfirm",
                           .place = {60, height - 95, 115, 35},
-                          .caption = textOf("CCAPTIONPOTVRDI"),
+                          .caption = textOf(kCaptionPotvrdi),
                           .image = "img24OK"});
   kit::DEFINEMIXEDBUTTON({.name = "cmdCancel",
                           .place = {width - 190, height - 95, 115, 35},
-                          .caption = textOf("CCAPTIONOTKAZI"),
+                          .caption = textOf(kCaptionOtkazi),
                           .image = "img24Cancel",
                           .action = [] { kit::DOMETHOD(kWindow, "Release"); }});
   kit::ENDWINDOW();
@@ -86,27 +89,27 @@ void defineWindow() {
 
 void MAIN(const rt::Value& countryCode) {
   const rt::Scope scope("MAIN");
-  rt::declarePrivate("CDRZAVA", countryCode.isAbsent() ? text("KS") : countryCode);
-  rt::declarePrivate("CVER", text(kVersion));
-  rt::declarePrivate("ICBVALUE", rt::Value::integer(1));
+  rt::declarePrivate(kCountryCode, countryCode.isAbsent() ? text("KS") : countryCode);
+  rt::declarePrivate(kVersionVariable, text(kVersion));
+  rt::declarePrivate(kComboValue, rt::Value::integer(1));
   // zVar16 comes into being when the installation assigns it.
   for (int n = settings::kFirstSetting; n < settings::kLastSetting; ++n) rt::declarePrivate(settings::settingName(n));
-  rt::declarePrivate("AJAZICI2", rt::Value::newList());
-  rt::declarePrivate("ZKEY", rt::Value::newList());
+  rt::declarePrivate(kLanguagePairs, rt::Value::newList());
+  rt::declarePrivate(settings::kKeyTable, rt::Value::newList());
   settings::DODELIZKEY();
-  rt::declarePrivate("LKREIRASHORTCUT", rt::Value::logical(true));
+  rt::declarePrivate(kMakeShortcut, rt::Value::logical(true));
 
-  fillCountry(textOf("CDRZAVA"), textOf("CVER"), rt::get("AJAZICI2").elements());
+  fillCountry(textOf(kCountryCode), textOf(kVersionVariable), rt::get(kLanguagePairs).elements());
 
-  const rt::List& pairs = rt::get("AJAZICI2").elements();
-  rt::declarePrivate("AJAZICI1", rt::Value::newList(pairs.size()));
-  rt::List& names = rt::get("AJAZICI1").elements();
+  const rt::List& pairs = rt::get(kLanguagePairs).elements();
+  rt::declarePrivate(kLanguageNames, rt::Value::newList(pairs.size()));
+  rt::List& names = rt::get(kLanguageNames).elements();
   for (std::size_t i = 0; i < pairs.size(); ++i) names[i] = text(rt::trim(pairs[i].elements()[0]));
 
-  rt::declarePrivate("FAJLZ", text(kSettingsFile));
+  rt::declarePrivate(settings::kSettingsFileVariable, text(kSettingsFile));
   const std::string folder = defaultFolder();
-  rt::declarePrivate("STRFOLDER", text(folder));
-  rt::declarePrivate("STRFOLDERBAZA", text(folder));
+  rt::declarePrivate(kFolderDefault, text(folder));
+  rt::declarePrivate(kDatabaseFolderDefault, text(folder));
 
   rt::assign(kit::kDefaultIconVariable, text("myIcon"));
   defineWindow();

@@ -7,6 +7,17 @@
 
 namespace installer {
 
+// The installer's state: PRIVATE variables that MAIN creates and the window's
+// actions read.
+inline constexpr std::string_view kCountryCode = "CDRZAVA";
+inline constexpr std::string_view kVersionVariable = "CVER";
+inline constexpr std::string_view kComboValue = "ICBVALUE";
+inline constexpr std::string_view kLanguagePairs = "AJAZICI2";
+inline constexpr std::string_view kLanguageNames = "AJAZICI1";
+inline constexpr std::string_view kMakeShortcut = "LKREIRASHORTCUT";
+inline constexpr std::string_view kFolderDefault = "STRFOLDER";
+inline constexpr std::string_view kDatabaseFolderDefault = "STRFOLDERBAZA";
+
 // The entry: creates the installer's state as PRIVATE memory variables, fills
 // the country's texts and languages, chooses the default folders, defines the
 // window frmMain and activates it. `countryCode` is text, or absent for "KS".

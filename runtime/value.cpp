@@ -144,8 +144,38 @@ std::string trimText(std::string_view text) {
 }
 
 std::string trim(const Value& value) {
-  if (!value.isText()) raiseArgumentError("ALLTRIM", {value});
-  return trimText(value.text());
+  return trimText(textOf(value, "ALLTRIM"));
+}
+
+const std::string& textOf(const Value& value, std::string_view operation) {
+  if (!value.isText()) raiseArgumentError(operation, {value});
+  return value.text();
+}
+
+double numberOf(const Value& value, std::string_view operation) {
+  if (!value.isNumber()) raiseArgumentError(operation, {value});
+  return value.numberValue();
+}
+
+std::int64_t integerOf(const Value& value, std::string_view operation) {
+  if (!value.isNumber()) raiseArgumentError(operation, {value});
+  if (value.isInteger()) return value.integerValue();
+  const double d = value.numberValue();
+  // 2^63 is exact as a double; every whole double below it converts.
+  if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0) || d != std::trunc(d)) {
+    raiseArgumentError(operation, {value});
+  }
+  return static_cast<std::int64_t>(d);
+}
+
+bool logicalOf(const Value& value, std::string_view operation) {
+  if (!value.isLogical()) raiseArgumentError(operation, {value});
+  return value.logical();
+}
+
+List& listOf(const Value& value, std::string_view operation) {
+  if (!value.isList()) raiseArgumentError(operation, {value});
+  return value.elements();
 }
 
 bool isEmpty(const Value& value) {

@@ -110,6 +110,16 @@ std::string trim(const Value& value);
 // (and timestamp), false, or a list without elements.
 bool isEmpty(const Value& value);
 
+// Checked reads, for routines that take a value they did not make (an
+// argument, a memory variable another routine created): the content when the
+// value is of the kind asked for, else the runtime argument error of
+// `operation` with the value attached (they do not return then).
+const std::string& textOf(const Value& value, std::string_view operation);
+double numberOf(const Value& value, std::string_view operation);
+std::int64_t integerOf(const Value& value, std::string_view operation);  // a whole number
+bool logicalOf(const Value& value, std::string_view operation);
+List& listOf(const Value& value, std::string_view operation);
+
 // A readable form of a value, for error reports and test failures.
 std::string describe(const Value& value);
 

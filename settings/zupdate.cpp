@@ -31,7 +31,7 @@ int settingNumber(const rt::Value& number, const rt::Value& numbers, const rt::V
 
 void AZURIRAJZVAR(const rt::Value& numbers, const rt::Value& values) {
   rt::Scope routine{std::string(kRoutine)};
-  (void)MVRESTORE({rt::get("FAJLZ"), rt::Value::logical(true)});
+  (void)MVRESTORE({rt::get(kSettingsFileVariable), rt::Value::logical(true)});
   DECRYPTZVAR();
   if (!numbers.isList()) rt::raiseArgumentError(kRoutine, {numbers, values});
   const std::size_t count = numbers.elements().size();
@@ -40,7 +40,7 @@ void AZURIRAJZVAR(const rt::Value& numbers, const rt::Value& values) {
     rt::assign(settingName(number), entry(values, k, numbers, values));
   }
   CRYPTZVAR();
-  MVSAVE({rt::get("FAJLZ"), rt::Value::text(std::string(kSettingsMask)), rt::Value::logical(true)});
+  MVSAVE({rt::get(kSettingsFileVariable), rt::Value::text(std::string(kSettingsMask)), rt::Value::logical(true)});
 }
 
 }  // namespace settings

@@ -2,9 +2,14 @@
 // it again, encoded.
 #pragma once
 
+#include <string_view>
+
 #include "runtime/value.h"
 
 namespace settings {
+
+// The memory variable that names the settings file ("rv.mem").
+inline constexpr std::string_view kSettingsFileVariable = "FAJLZ";
 
 // `AZURIRAJZVAR`(numbers, values): restores the settings file named by the
 // visible FAJLZ, decodes the settings variables, assigns values[k] to

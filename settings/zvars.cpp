@@ -8,21 +8,18 @@ namespace settings {
 std::string settingName(int number) { return "zVar" + std::to_string(number); }
 
 bool DODELIZKEY() {
-  const rt::Value& zkey = rt::get("ZKEY");
-  if (!zkey.isList()) rt::raiseArgumentError("DODELIZKEY", {zkey});
-  for (int n = kFirstSetting; n <= kLastSetting; ++n) zkey.elements().push_back(rt::Value::integer(n));
+  rt::List& zkey = rt::listOf(rt::get(kKeyTable), "DODELIZKEY");
+  for (int n = kFirstSetting; n <= kLastSetting; ++n) zkey.push_back(rt::Value::integer(n));
   return true;
 }
 
 int keyNumber(int number) {
-  const rt::Value& zkey = rt::get("ZKEY");
-  if (!zkey.isList()) rt::raiseArgumentError("ZKEY", {zkey});
-  const rt::List& entries = zkey.elements();
+  const rt::Value& zkey = rt::get(kKeyTable);
+  const rt::List& entries = rt::listOf(zkey, kKeyTable);
   if (number < 1 || static_cast<std::size_t>(number) > entries.size())
     rt::raiseBoundError({zkey, rt::Value::integer(number)});
   const rt::Value& entry = entries[static_cast<std::size_t>(number - 1)];
-  if (!entry.isNumber()) rt::raiseArgumentError("ZKEY", {entry});
-  return static_cast<int>(entry.numberValue());
+  return static_cast<int>(rt::numberOf(entry, kKeyTable));
 }
 
 }  // namespace settings

@@ -8,6 +8,9 @@
 
 namespace settings {
 
+// The memory variable that holds the key-number table.
+inline constexpr std::string_view kKeyTable = "ZKEY";
+
 inline constexpr int kFirstSetting = 1;
 inline constexpr int kLastSetting = 16;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "runtime/errors.h"
 #include "runtime/value.h"
 #include "tests/support/print_value.h"
@@ -96,6 +98,40 @@ TEST(Trim, AcceptsOnlyText) {
     auto error = rt::protectedCall(nullptr, [&] { (void)rt::trim(v); });
     ASSERT_TRUE(error.has_value()) << rt::describe(v);
     EXPECT_EQ(error->genCode, rt::GenCode::Argument);
+  }
+}
+
+TEST(CheckedReads, GiveTheContentOfTheKindAskedFor) {
+  EXPECT_EQ(rt::textOf(text("MK"), "T"), "MK");
+  EXPECT_EQ(rt::numberOf(Value::number(2.5, 10, 1), "T"), 2.5);
+  EXPECT_EQ(rt::integerOf(Value::integer(5), "T"), 5);
+  EXPECT_EQ(rt::integerOf(Value::number(2.0, 10, 1), "T"), 2);
+  EXPECT_TRUE(rt::logicalOf(Value::logical(true), "T"));
+  Value list = Value::newList(3);
+  EXPECT_EQ(&rt::listOf(list, "T"), &list.elements());
+}
+
+TEST(CheckedReads, AnyOtherKindRaisesTheArgumentErrorOfTheOperation) {
+  const struct {
+    const char* name;
+    std::function<void()> read;
+  } kCases[] = {
+      {"number as text", [] { (void)rt::textOf(Value::integer(5), "OP"); }},
+      {"absent as text", [] { (void)rt::textOf(Value(), "OP"); }},
+      {"text as number", [] { (void)rt::numberOf(text("MK"), "OP"); }},
+      {"text as integer", [] { (void)rt::integerOf(text("5"), "OP"); }},
+      {"fraction as integer", [] { (void)rt::integerOf(Value::number(2.5, 10, 1), "OP"); }},
+      {"huge as integer", [] { (void)rt::integerOf(Value::number(1e300, 20, 0), "OP"); }},
+      {"number as logical", [] { (void)rt::logicalOf(Value::integer(1), "OP"); }},
+      {"text as list", [] { (void)rt::listOf(text(""), "OP"); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto error = rt::protectedCall(nullptr, c.read);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->genCode, rt::GenCode::Argument);
+    EXPECT_EQ(error->operation, "OP");
+    EXPECT_EQ(error->args.size(), 1u);
   }
 }
 
