@@ -33,6 +33,18 @@ std::string_view genCodeDescription(GenCode code) {
   return "Error";
 }
 
+RuntimeError fileError(GenCode genCode, int subCode, std::string_view fileName, int osCode) {
+  RuntimeError error;
+  error.genCode = genCode;
+  error.description = std::string(genCodeDescription(genCode));
+  error.subCode = subCode;
+  error.fileName = std::string(fileName);
+  error.osCode = osCode;
+  error.canRetry = true;
+  error.canDefault = true;
+  return error;
+}
+
 Answer raise(const RuntimeError& error) {
   const Answer answer = ask(error);
   const bool offered = (answer == Answer::Retry && error.canRetry) ||
