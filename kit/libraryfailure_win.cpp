@@ -1,9 +1,10 @@
 // The standard library's throw helpers, replaced in setup.exe. A failure the
 // library reports (a text or list grown past its limit, an index outside a
-// list, a call of an empty function) is a fault of the program: it gets the
-// report of the kit's error handler (log, stop box) and the process ends with
-// exit code 0, like every runtime error. Taking the helpers' place also keeps
-// the library's exception classes and their own strings out of the program.
+// list, a call of an empty function) is reported at once as the internal error
+// that the exception would have given where it was caught, in the kit's error
+// report (log, stop box), and the process ends with exit code 0. Taking the
+// helpers' place keeps the library's exception classes and their own strings
+// out of the program.
 #include <bits/functexcept.h>
 
 #include <charconv>
@@ -12,17 +13,14 @@
 #include <string>
 #include <string_view>
 
-#include "kit/errorhandler.h"
+#include "kit/errorhandler_win.h"
 #include "runtime/errors.h"
+#include "runtime/memvars.h"
 
 namespace {
 
-[[noreturn]] void libraryFailure(rt::GenCode genCode, std::string_view exception, std::string description) {
-  rt::RuntimeError e;
-  e.genCode = genCode;
-  e.description = std::move(description);
-  e.operation = std::string(exception);
-  kit::reportAndExit(e);
+[[noreturn]] void libraryFailure(std::string_view exception, std::string_view message) {
+  kit::reportAndExit(rt::internalError(exception, message, rt::runningRoutines()));
 }
 
 // The library's messages use %s, %zu and %% only.
@@ -53,26 +51,23 @@ std::string formatted(const char* format, va_list args) {
 
 namespace std {
 
-void __throw_bad_alloc() { libraryFailure(rt::GenCode::Argument, "std::bad_alloc", "Out of memory"); }
+// The messages are those of the exceptions' what().
+void __throw_bad_alloc() { libraryFailure("std::bad_alloc", "std::bad_alloc"); }
 
-void __throw_bad_array_new_length() {
-  libraryFailure(rt::GenCode::Argument, "std::bad_array_new_length", "Array length out of range");
-}
+void __throw_bad_array_new_length() { libraryFailure("std::bad_array_new_length", "std::bad_array_new_length"); }
 
-void __throw_bad_function_call() {
-  libraryFailure(rt::GenCode::Argument, "std::bad_function_call", "Call of an empty function");
-}
+void __throw_bad_function_call() { libraryFailure("std::bad_function_call", "bad_function_call"); }
 
-void __throw_logic_error(const char* what) { libraryFailure(rt::GenCode::Argument, "std::logic_error", what); }
+void __throw_logic_error(const char* what) { libraryFailure("std::logic_error", what); }
 
-void __throw_length_error(const char* what) { libraryFailure(rt::GenCode::Argument, "std::length_error", what); }
+void __throw_length_error(const char* what) { libraryFailure("std::length_error", what); }
 
 void __throw_out_of_range_fmt(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  std::string what = formatted(format, args);
+  const std::string what = formatted(format, args);
   va_end(args);
-  libraryFailure(rt::GenCode::Bound, "std::out_of_range", std::move(what));
+  libraryFailure("std::out_of_range", what);
 }
 
 }  // namespace std
