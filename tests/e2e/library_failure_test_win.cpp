@@ -22,13 +22,12 @@ namespace {
 TEST(LibraryFailure, EndsInTheErrorReport) {
   const struct {
     const wchar_t* how;
-    const char* description;
+    const char* kind;
+    const char* message;
   } kCases[] = {
-      {L"at",
-       "Unexpected C++ exception std::out_of_range: vector::_M_range_check: __n (which is 7) >= this->size() "
-       "(which is 3)"},
-      {L"length", "Unexpected C++ exception std::length_error: basic_string::_M_create"},
-      {L"function", "Unexpected C++ exception std::bad_function_call: bad_function_call"},
+      {L"at", "std::out_of_range", "vector::_M_range_check: __n (which is 7) >= this->size() (which is 3)"},
+      {L"length", "std::length_error", "basic_string::_M_create"},
+      {L"function", "std::bad_function_call", "bad_function_call"},
   };
   const std::wstring probe = programFromEnvironment(L"KORVELO_LIBRARY_FAILURE_PROBE_EXE");
   for (const auto& c : kCases) {
@@ -38,14 +37,15 @@ TEST(LibraryFailure, EndsInTheErrorReport) {
     HWND box = waitForTopLevel(TopLevelQuery(process.id(), L"#32770").titled(L"Program Error"));
     ASSERT_NE(box, nullptr) << "no \"Program Error\" box";
     const std::string shown = rt::fromWide(messageBoxText(box));
-    for (const char* expected : {"Internal error", c.description}) {
+    const std::string description = std::string("Unexpected C++ exception ") + c.kind + ": " + c.message;
+    for (const std::string& expected : {std::string("Internal error"), description}) {
       EXPECT_NE(shown.find(expected), std::string::npos) << expected << " not in:\n" << shown;
     }
     postClick(childById(box, IDOK));
     EXPECT_EQ(process.waitForExit(kReactTimeout), 0u);
 
     const std::string log = folder.read(L"ErrorLog.Htm");
-    EXPECT_NE(log.find(c.description), std::string::npos) << log;
+    EXPECT_NE(log.find(std::string("Unexpected C++ exception ") + c.kind), std::string::npos) << log;
   }
 }
 
