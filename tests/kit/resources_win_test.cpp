@@ -52,7 +52,8 @@ std::vector<IconResourceImage> iconImages(const wchar_t* name) {
     const IconGroupEntry& entry = group->entries[i];
     EXPECT_EQ(entry.width, entry.height);
     const HRSRC image = FindResourceW(module, MAKEINTRESOURCEW(entry.id), MAKEINTRESOURCEW(3));  // RT_ICON
-    const auto* bytes = image != nullptr ? static_cast<const char*>(LockResource(LoadResource(module, image))) : nullptr;
+    const auto* bytes =
+        image != nullptr ? static_cast<const char*>(LockResource(LoadResource(module, image))) : nullptr;
     images.push_back({entry.width == 0 ? 256 : entry.width, entry.bitCount,
                       bytes != nullptr ? std::string_view(bytes, SizeofResource(module, image)) : std::string_view()});
   }
