@@ -27,6 +27,7 @@ std::string_view genCodeDescription(GenCode code) {
     case GenCode::NoVariable: return "Variable does not exist";
     case GenCode::Create: return "Create error";
     case GenCode::Open: return "Open error";
+    case GenCode::Read: return "Read error";
     case GenCode::Write: return "Write error";
     case GenCode::NoObject: return "Object error";
   }
@@ -39,6 +40,18 @@ Answer raise(const RuntimeError& error) {
                        (answer == Answer::Default && error.canDefault);
   if (!offered) throw Unwind(error);
   return answer;
+}
+
+RuntimeError fileError(GenCode genCode, int subCode, std::string_view fileName, int osCode) {
+  RuntimeError error;
+  error.genCode = genCode;
+  error.description = std::string(genCodeDescription(genCode));
+  error.subCode = subCode;
+  error.fileName = std::string(fileName);
+  error.osCode = osCode;
+  error.canRetry = true;
+  error.canDefault = true;
+  return error;
 }
 
 void raiseFatal(RuntimeError error) {

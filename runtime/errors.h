@@ -20,6 +20,7 @@ enum class GenCode : int {
   NoVariable = 14,       // "Variable does not exist"
   Create = 20,           // "Create error"
   Open = 21,             // "Open error"
+  Read = 22,             // "Read error"
   Write = 24,            // "Write error"
   NoObject = 30,         // "Object error" (COM automation)
 };
@@ -63,6 +64,9 @@ struct Unwind : std::exception {
 // The argument error (general code 1) of `operation` with the call's arguments.
 [[noreturn]] void raiseArgumentError(std::string_view operation, std::vector<Value> args,
                                      int subCode = 0);
+
+// An error of subsystem BASE about the file `fileName`, offering retry and default.
+RuntimeError fileError(GenCode genCode, int subCode, std::string_view fileName, int osCode);
 
 // The bound error (general code 2) of an array access outside the list.
 [[noreturn]] void raiseBoundError(std::vector<Value> args);
