@@ -27,11 +27,9 @@ struct AutomationObject final : rt::Object {
 
 [[noreturn]] void objectError(std::string_view operation, HRESULT hr, std::vector<rt::Value> args,
                               std::string description = {}) {
-  rt::RuntimeError e;
+  rt::RuntimeError e = rt::makeError(rt::GenCode::NoObject, 0, operation);
   e.subsystem = std::string(kKitSubsystem);
-  e.genCode = rt::GenCode::NoObject;
-  e.description = description.empty() ? std::string(rt::genCodeDescription(e.genCode)) : std::move(description);
-  e.operation = std::string(operation);
+  if (!description.empty()) e.description = std::move(description);
   e.osCode = static_cast<int>(hr);
   e.args = std::move(args);
   rt::raiseFatal(std::move(e));

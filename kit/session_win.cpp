@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "kit/errorhandler.h"
+#include "kit/errorhandler_win.h"
 #include "kit/handles_win.h"
 #include "kit/window.h"
 #include "runtime/codepage.h"
@@ -26,11 +26,9 @@ HFONT sessionFont = nullptr;
 bool oleStarted = false;
 
 [[noreturn]] void failedToStart(std::string_view operation, int osCode) {
-  rt::RuntimeError e;
+  rt::RuntimeError e = rt::makeError(rt::GenCode::Create, 0, operation);
   e.subsystem = std::string(kKitSubsystem);
-  e.genCode = rt::GenCode::Create;
   e.description = "The program's windows cannot be prepared";
-  e.operation = std::string(operation);
   e.osCode = osCode;
   reportAndExit(e);
 }
@@ -54,11 +52,9 @@ void startOle() {
   if (oleStarted) return;
   const HRESULT hr = OleInitialize(nullptr);
   if (FAILED(hr)) {
-    rt::RuntimeError e;
+    rt::RuntimeError e = rt::makeError(rt::GenCode::NoObject, 0, "OleInitialize");
     e.subsystem = std::string(kKitSubsystem);
-    e.genCode = rt::GenCode::NoObject;
     e.description = "COM cannot be started";
-    e.operation = "OleInitialize";
     e.osCode = static_cast<int>(hr);
     rt::raiseFatal(std::move(e));
   }

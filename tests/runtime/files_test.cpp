@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
-#include "settings_fixture.h"
+#include "tests/support/answered_errors.h"
 
 namespace {
 
-using FilesTest = SettingsFileTest;
+using FilesTest = AnsweredErrorsTest;
 
 TEST_F(FilesTest, CreateWriteReadBack) {
   const std::string name = path("data.bin");
@@ -60,6 +61,27 @@ TEST_F(FilesTest, ReplaceTakesTheOldFilesPlace) {
   EXPECT_FALSE(exists(path("new")));
   EXPECT_EQ(rt::removeFile(path("old")), 0);
   EXPECT_FALSE(exists(path("old")));
+}
+
+TEST_F(FilesTest, AppendCreatesAMissingFileAndWritesAtTheEndOfAnExistingOne) {
+  const std::string name = path("log.htm");
+  std::uint64_t size = 1;
+  {
+    rt::File file;
+    ASSERT_EQ(rt::openForAppend(name, file), 0);
+    EXPECT_EQ(file.size(size), 0);
+    EXPECT_EQ(size, 0u);
+    EXPECT_EQ(file.write("first", 5), 0);
+  }
+  rt::File file;
+  ASSERT_EQ(rt::openForAppend(name, file), 0);
+  EXPECT_EQ(file.size(size), 0);
+  EXPECT_EQ(size, 5u);
+  EXPECT_EQ(file.write(";second", 7), 0);
+  EXPECT_EQ(file.close(), 0);
+  EXPECT_EQ(readBytes(name), "first;second");
+  EXPECT_NE(rt::openForAppend(path("no-folder/log.htm"), file), 0);
+  EXPECT_FALSE(file.isOpen());
 }
 
 TEST_F(FilesTest, MovedFileKeepsItsHandle) {

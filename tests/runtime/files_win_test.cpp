@@ -7,11 +7,11 @@
 #include "runtime/files.h"
 #include "runtime/winhandle.h"
 #include "runtime/wintext.h"
-#include "settings_fixture.h"
+#include "tests/support/answered_errors.h"
 
 namespace {
 
-using FilesWinTest = SettingsFileTest;
+using FilesWinTest = AnsweredErrorsTest;
 
 constexpr int kSharingViolation = 32;  // ERROR_SHARING_VIOLATION
 
