@@ -85,15 +85,6 @@ RuntimeError errorOfException(const std::exception_ptr& exception, std::vector<s
   return e;
 }
 
-Answer raise(const RuntimeError& error) {
-  RuntimeError raised = error;
-  const Answer answer = ask(raised);
-  const bool offered = (answer == Answer::Retry && raised.canRetry) ||
-                       (answer == Answer::Default && raised.canDefault);
-  if (!offered) throw Unwind(std::move(raised));
-  return answer;
-}
-
 RuntimeError fileError(GenCode genCode, int subCode, std::string_view fileName, int osCode) {
   RuntimeError error = makeError(genCode, subCode);
   error.fileName = std::string(fileName);
@@ -101,6 +92,15 @@ RuntimeError fileError(GenCode genCode, int subCode, std::string_view fileName, 
   error.canRetry = true;
   error.canDefault = true;
   return error;
+}
+
+Answer raise(const RuntimeError& error) {
+  RuntimeError raised = error;
+  const Answer answer = ask(raised);
+  const bool offered = (answer == Answer::Retry && raised.canRetry) ||
+                       (answer == Answer::Default && raised.canDefault);
+  if (!offered) throw Unwind(std::move(raised));
+  return answer;
 }
 
 void raiseFatal(RuntimeError error) {
