@@ -56,11 +56,36 @@ TEST_F(FilesTest, MissingFilesAreReportedAsNotFound) {
 TEST_F(FilesTest, ReplaceTakesTheOldFilesPlace) {
   writeBytes(path("old"), "old bytes");
   writeBytes(path("new"), "new");
-  EXPECT_EQ(rt::replaceFile(path("new"), path("old")), 0);
+  EXPECT_EQ(rt::replaceFile(path("new"), path("old"), path("backup")), 0);
   EXPECT_EQ(readBytes(path("old")), "new");
   EXPECT_FALSE(exists(path("new")));
+  EXPECT_FALSE(exists(path("backup")));
+  writeBytes(path("new"), "first");
+  EXPECT_EQ(rt::replaceFile(path("new"), path("absent"), path("backup")), 0);
+  EXPECT_EQ(readBytes(path("absent")), "first");
+  EXPECT_EQ(rt::removeFile(path("absent")), 0);
   EXPECT_EQ(rt::removeFile(path("old")), 0);
   EXPECT_FALSE(exists(path("old")));
+}
+
+TEST_F(FilesTest, CreateNewRefusesAnyEntryOfTheName) {
+  writeBytes(path("taken"), "kept");
+  std::filesystem::create_directory(path("folder"));
+  rt::File file;
+  for (const char* name : {"taken", "folder"}) {
+    SCOPED_TRACE(name);
+    const int error = rt::createNew(path(name), file);
+    EXPECT_NE(error, 0);
+    EXPECT_FALSE(file.isOpen());
+    if (std::string_view(name) == "taken") {
+      EXPECT_TRUE(rt::isAlreadyExisting(error));
+    }
+  }
+  EXPECT_EQ(readBytes(path("taken")), "kept");
+  ASSERT_EQ(rt::createNew(path("free"), file), 0);
+  EXPECT_EQ(file.write("x", 1), 0);
+  EXPECT_EQ(file.close(), 0);
+  EXPECT_EQ(readBytes(path("free")), "x");
 }
 
 TEST_F(FilesTest, AppendCreatesAMissingFileAndWritesAtTheEndOfAnExistingOne) {
@@ -153,7 +178,7 @@ TEST_F(FilesTest, CopyGivesTheSameBytesAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(copied);
     EXPECT_EQ(readBytes(path("copy")), bytes);
     EXPECT_EQ(readBytes(path("source")), bytes);
-    EXPECT_FALSE(exists(path("copy.tmp")));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"copy", "source"}));
     EXPECT_TRUE(errors.empty());
   }
 }
@@ -161,7 +186,6 @@ TEST_F(FilesTest, CopyGivesTheSameBytesAndLeavesNoTemporaryFile) {
 TEST_F(FilesTest, CopyFailuresNameTheFileAndLeaveTheDestination) {
   writeBytes(path("source"), "new bytes");
   writeBytes(path("copy"), "old bytes");
-  std::filesystem::create_directory(path("folder"));
   const struct {
     const char* name;
     std::string source, destination;
@@ -171,7 +195,6 @@ TEST_F(FilesTest, CopyFailuresNameTheFileAndLeaveTheDestination) {
       {"missing source", path("absent"), path("copy"), rt::GenCode::Open, path("absent")},
       {"destination folder missing", path("source"), path("no-folder") + "/copy", rt::GenCode::Create,
        path("no-folder") + "/copy"},
-      {"destination is a folder", path("source"), path("folder"), rt::GenCode::Create, path("folder")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -187,7 +210,7 @@ TEST_F(FilesTest, CopyFailuresNameTheFileAndLeaveTheDestination) {
     EXPECT_TRUE(errors[0].canRetry);
     EXPECT_TRUE(errors[0].canDefault);
     EXPECT_EQ(readBytes(path("copy")), "old bytes");
-    EXPECT_FALSE(exists(c.destination + ".tmp"));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"copy", "source"}));
   }
 }
 

@@ -64,8 +64,7 @@ TEST_F(FilesWinTest, ASourceHeldWithoutSharingRefusesTheCopyWithCode32) {
   EXPECT_EQ(errors[0].genCode, rt::GenCode::Open);
   EXPECT_EQ(errors[0].osCode, kSharingViolation);
   EXPECT_EQ(errors[0].fileName, path("source"));
-  EXPECT_FALSE(exists(path("copy")));
-  EXPECT_FALSE(exists(path("copy.tmp")));
+  EXPECT_EQ(entries(), (std::vector<std::string>{"source"}));
 }
 
 TEST_F(FilesWinTest, ADestinationHeldWithoutSharingStaysWholeAndTheTemporaryGoes) {
@@ -83,7 +82,7 @@ TEST_F(FilesWinTest, ADestinationHeldWithoutSharingStaysWholeAndTheTemporaryGoes
   EXPECT_EQ(errors[0].genCode, rt::GenCode::Create);
   EXPECT_EQ(errors[0].fileName, path("copy"));
   EXPECT_EQ(readBytes(path("copy")), "old bytes");
-  EXPECT_FALSE(exists(path("copy.tmp")));
+  EXPECT_EQ(entries(), (std::vector<std::string>{"copy", "source"}));
 }
 
 }  // namespace
