@@ -88,45 +88,17 @@ void nxs_make_scramble(std::uint8_t* order, const std::uint8_t* key, std::uint32
   }
 }
 
-namespace {
-
-// A copy of an order of size b that no store to the data can change, so that
-// the compiler keeps it at hand instead of reading it again for every byte.
-KeyOrder localOrder(const std::uint8_t* order, std::uint32_t b) {
-  KeyOrder local;
-  if (b > 0) std::memcpy(local.data(), order, b);
-  return local;
-}
-
-// For every block of b bytes: destination[s + j] = source[s + order[j]]; the
-// buffers do not overlap.
-void gatherBlocks(const std::uint8_t* source, std::uint8_t* destination, const std::uint8_t* order,
-                  std::uint32_t length, std::uint32_t b) {
-  const KeyOrder local = localOrder(order, b);
-  for (std::uint32_t s = 0; s < length; s += b) {
-    const std::uint8_t* in = source + s;
-    std::uint8_t* out = destination + s;
-    for (std::uint32_t j = 0; j < b; ++j) out[j] = in[local[j]];
-  }
-}
-
-}  // namespace
-
 void nxs_partial_scramble(const std::uint8_t* source, std::uint8_t* destination, const std::uint8_t* order,
                           std::uint32_t length, std::uint32_t b) {
-  const KeyOrder local = localOrder(order, b);
-  for (std::uint32_t s = 0; s < length; s += b) {
-    const std::uint8_t* in = source + s;
-    std::uint8_t* out = destination + s;
-    for (std::uint32_t j = 0; j < b; ++j) out[local[j]] = in[j];
-  }
+  for (std::uint32_t s = 0; s < length; s += b)
+    for (std::uint32_t j = 0; j < b; ++j) destination[s + order[j]] = source[s + j];
 }
 
 void nxs_partial_unscramble(std::uint8_t* buffer, const std::uint8_t* order, std::uint32_t length,
                             std::uint32_t b) {
-  KeyOrder block;
+  std::array<std::uint8_t, kMaxCipherKey> block;
   for (std::uint32_t s = 0; s < length; s += b) {
-    gatherBlocks(buffer + s, block.data(), order, b, b);
+    for (std::uint32_t j = 0; j < b; ++j) block[j] = buffer[s + order[j]];
     std::memcpy(buffer + s, block.data(), b);
   }
 }
@@ -228,6 +200,14 @@ inline void store_be64(std::uint8_t* at, std::uint64_t word) {
   at[7] = static_cast<std::uint8_t>(word);
 }
 
+// The eight bytes from[index[0]], ..., from[index[7]] as a big-endian word:
+// a block's bytes gathered in a new order straight into a register.
+inline std::uint64_t gather_be64(const std::uint8_t* from, const std::uint8_t* index) {
+  std::uint64_t word = 0;
+  for (std::uint32_t i = 0; i < 8; ++i) word = word << 8 | from[index[i]];
+  return word;
+}
+
 // The keystream's lanes are little-endian words; on the little-endian
 // machines this builds for, that is a plain machine word, which compilers
 // read and write whole where the byte-by-byte form often stays in bytes.
@@ -240,6 +220,21 @@ inline std::uint32_t load_le32(const std::uint8_t* at) {
 }
 
 inline void store_le32(std::uint8_t* at, std::uint32_t word) { std::memcpy(at, &word, sizeof word); }
+
+// For every block of b bytes: destination[s + j] = source[s + order[j]]; the
+// buffers do not overlap.
+void gatherBlocks(const std::uint8_t* source, std::uint8_t* destination, const std::uint8_t* order,
+                  std::uint32_t length, std::uint32_t b) {
+  // A copy of the order that no store to the destination can change, so the
+  // compiler keeps it at hand instead of reading it again for every byte.
+  KeyOrder local;
+  if (b > 0) std::memcpy(local.data(), order, b);
+  for (std::uint32_t s = 0; s < length; s += b) {
+    const std::uint8_t* in = source + s;
+    std::uint8_t* out = destination + s;
+    for (std::uint32_t j = 0; j < b; ++j) out[j] = in[local[j]];
+  }
+}
 
 // Step 3 as a stream over consecutive pieces of the data: out = in XOR the
 // keystream (in may be out). Every piece but the last must be a whole number
@@ -290,9 +285,13 @@ struct CallKey {
   const std::uint8_t* bytes;
   std::uint32_t kl;
   StartWords startWords;
-  const std::uint8_t* blockOrder;  // the key order of size min(n, kl)
-  const std::uint8_t* restOrder;   // the key order of the last, shorter block's size
+  PreparedKey::Orders block;  // of size min(n, kl)
+  PreparedKey::Orders rest;   // of the last, shorter block's size
 };
+
+void invert(const std::uint8_t* order, std::uint32_t m, std::uint8_t* inverse) {
+  for (std::uint32_t j = 0; j < m; ++j) inverse[order[j]] = static_cast<std::uint8_t>(j);
+}
 
 struct BlockSizes {
   std::uint32_t block;  // k = min(n, kl)
@@ -304,17 +303,23 @@ BlockSizes blockSizes(std::uint32_t n, std::uint32_t kl) {
   return {k, k == 0 ? 0 : n % k};
 }
 
-// Step 2 on one block of L bytes, from `in` to `out`: eight bytes at a time
-// while the byte after them, which gives their low bits, is in the block.
-void rotateAndKey(const std::uint8_t* in, std::uint8_t* out, std::uint32_t L, const std::uint8_t* key) {
+// Steps 1 and 2 on one block of L bytes, from `in` to `out`: place i of the
+// scrambled block holds in[inverse[i]], and the rotation takes eight places
+// at a time while the place after them, which gives their low bits, is in
+// the block. The scrambled bytes are gathered straight into the words, so
+// no word waits for byte stores.
+void encipherBlock(const std::uint8_t* in, std::uint8_t* out, std::uint32_t L, const std::uint8_t* inverse,
+                   const std::uint8_t* key) {
+  const auto placed = [&](std::uint32_t i) { return in[inverse[i]]; };
   std::uint32_t j = 0;
   for (; j + 8 < L; j += 8) {
-    const std::uint64_t rotated = load_be64(in + j) << kRotateBits | in[j + 8] >> (8 - kRotateBits);
+    const std::uint64_t rotated = gather_be64(in, inverse + j) << kRotateBits | placed(j + 8) >> (8 - kRotateBits);
     store_be64(out + j, rotated ^ load_be64(key + j));
   }
   for (; j + 1 < L; ++j)
-    out[j] = static_cast<std::uint8_t>(((in[j] << kRotateBits) | (in[j + 1] >> (8 - kRotateBits))) ^ key[j]);
-  out[L - 1] = static_cast<std::uint8_t>(((in[L - 1] << kRotateBits) | (in[0] >> (8 - kRotateBits))) ^ key[L - 1]);
+    out[j] = static_cast<std::uint8_t>(((placed(j) << kRotateBits) | (placed(j + 1) >> (8 - kRotateBits))) ^ key[j]);
+  out[L - 1] =
+      static_cast<std::uint8_t>(((placed(L - 1) << kRotateBits) | (placed(0) >> (8 - kRotateBits))) ^ key[L - 1]);
 }
 
 // The inverse of step 2 on one block of L bytes, from `in` to `out`.
@@ -332,9 +337,10 @@ void unkeyAndRotate(const std::uint8_t* in, std::uint8_t* out, std::uint32_t L, 
 
 // The data goes in runs of whole blocks that are also whole keystream groups,
 // at most 4 KiB each (a multiple of k * 12, which is at most 3 KiB); only the
-// last run can end in the shorter block. Each run passes through a buffer of
-// its own size in the cache, each step over the whole run in turn: a step
-// that reads words never waits for the byte stores just before it.
+// last run can end in the shorter block. Each step goes over a whole run in
+// turn while it is in the cache; deciphering passes each run through a
+// buffer of its size, where the rotation's word stores are long done when
+// the unscramble reads them back byte by byte.
 constexpr std::uint32_t kRunTarget = 4096;
 using RunBuffer = std::array<std::uint8_t, kRunTarget>;
 
@@ -343,18 +349,11 @@ std::uint32_t runBytes(std::uint32_t k) {
   return unit * std::max(1u, kRunTarget / unit);
 }
 
-// One run: `full` bytes of whole blocks of `block` bytes, then `rest` bytes.
+// One run: `full` bytes of whole blocks, then the `rest` bytes of the shorter block.
 struct Run {
   std::uint32_t full;
   std::uint32_t rest;
 };
-
-// Calls step(offset, length) for every block of the run, offsets from its start.
-template <typename Step>
-void forEachBlock(const Run& run, std::uint32_t block, Step step) {
-  for (std::uint32_t s = 0; s < run.full; s += block) step(s, block);
-  if (run.rest > 0) step(run.full, run.rest);
-}
 
 // Calls each(start, run) for the runs of data of n bytes, in order.
 template <typename Each>
@@ -377,15 +376,12 @@ void encipher(const std::uint8_t* source, std::uint32_t n, const CallKey& key, s
     return;
   }
   const BlockSizes sizes = blockSizes(n, key.kl);
-  RunBuffer placed;
   forEachRun(n, sizes, [&](std::uint32_t start, const Run& run) {
     const std::uint8_t* in = source + start;
     std::uint8_t* out = destination + start;
-    nxs_partial_scramble(in, placed.data(), key.blockOrder, run.full, sizes.block);
-    nxs_partial_scramble(in + run.full, placed.data() + run.full, key.restOrder, run.rest, run.rest);
-    forEachBlock(run, sizes.block, [&](std::uint32_t s, std::uint32_t L) {
-      rotateAndKey(placed.data() + s, out + s, L, key.bytes);
-    });
+    for (std::uint32_t s = 0; s < run.full; s += sizes.block)
+      encipherBlock(in + s, out + s, sizes.block, key.block.inverse, key.bytes);
+    if (run.rest > 0) encipherBlock(in + run.full, out + run.full, run.rest, key.rest.inverse, key.bytes);
     stream.apply(out, out, run.full + run.rest);
   });
 }
@@ -402,27 +398,35 @@ void decipher(const std::uint8_t* source, std::uint32_t n, const CallKey& key, s
   forEachRun(n, sizes, [&](std::uint32_t start, const Run& run) {
     std::uint8_t* out = destination + start;
     stream.apply(source + start, out, run.full + run.rest);
-    forEachBlock(run, sizes.block, [&](std::uint32_t s, std::uint32_t L) {
-      unkeyAndRotate(out + s, rotated.data() + s, L, key.bytes);
-    });
-    gatherBlocks(rotated.data(), out, key.blockOrder, run.full, sizes.block);
-    gatherBlocks(rotated.data() + run.full, out + run.full, key.restOrder, run.rest, run.rest);
+    for (std::uint32_t s = 0; s < run.full; s += sizes.block)
+      unkeyAndRotate(out + s, rotated.data() + s, sizes.block, key.bytes);
+    if (run.rest > 0) unkeyAndRotate(out + run.full, rotated.data() + run.full, run.rest, key.bytes);
+    gatherBlocks(rotated.data(), out, key.block.order, run.full, sizes.block);
+    gatherBlocks(rotated.data() + run.full, out + run.full, key.rest.order, run.rest, run.rest);
   });
 }
 
-// A plain key's orders for this call, built into the caller's storage.
-CallKey plainCallKey(const std::uint8_t* key, std::uint32_t keyLength, std::uint32_t n, KeyOrder& blockOrder,
-                     KeyOrder& restOrder) {
+// A plain key's orders of size m, built into storage of the caller's.
+struct OrderStorage {
+  KeyOrder order, inverse;
+
+  PreparedKey::Orders build(const std::uint8_t* key, std::uint32_t m) {
+    nxs_make_scramble(order.data(), key, m);
+    invert(order.data(), m, inverse.data());
+    return {order.data(), inverse.data()};
+  }
+};
+
+CallKey plainCallKey(const std::uint8_t* key, std::uint32_t keyLength, std::uint32_t n, OrderStorage& block,
+                     OrderStorage& rest) {
   const std::uint32_t kl = capKey(keyLength);
   const BlockSizes sizes = blockSizes(n, kl);
-  nxs_make_scramble(blockOrder.data(), key, sizes.block);
-  nxs_make_scramble(restOrder.data(), key, sizes.rest);
-  return {key, kl, startWordsOf(key, kl), blockOrder.data(), restOrder.data()};
+  return {key, kl, startWordsOf(key, kl), block.build(key, sizes.block), rest.build(key, sizes.rest)};
 }
 
 CallKey preparedCallKey(PreparedKey& key, std::uint32_t n) {
   const BlockSizes sizes = blockSizes(n, key.length());
-  return {key.bytes(), key.length(), key.startWords(), key.order(sizes.block), key.order(sizes.rest)};
+  return {key.bytes(), key.length(), key.startWords(), key.orders(sizes.block), key.orders(sizes.rest)};
 }
 
 }  // namespace
@@ -430,28 +434,29 @@ CallKey preparedCallKey(PreparedKey& key, std::uint32_t n) {
 PreparedKey::PreparedKey(std::string_view key)
     : bytes_(key.begin(), key.begin() + std::min<std::size_t>(key.size(), kMaxCipherKey)),
       startWords_(startWordsOf(bytes_.data(), length())),
-      orders_(bytes_.size() * (bytes_.size() + 1) / 2) {}
+      orders_(bytes_.size() * (bytes_.size() + 1)) {}
 
-const std::uint8_t* PreparedKey::order(std::uint32_t m) {
-  if (m == 0) return orders_.data();  // the empty order: nothing is read from it
-  std::uint8_t* slot = orders_.data() + std::size_t{m} * (m - 1) / 2;
-  if (!built_[m]) {
+PreparedKey::Orders PreparedKey::orders(std::uint32_t m) {
+  // Sizes 1 .. m - 1 take 2 * (1 + ... + (m - 1)) = m * (m - 1) bytes before size m.
+  std::uint8_t* slot = orders_.data() + std::size_t{m} * (m == 0 ? 0 : m - 1);
+  if (m > 0 && !built_[m]) {
     nxs_make_scramble(slot, bytes_.data(), m);
+    invert(slot, m, slot + m);
     built_[m] = true;
   }
-  return slot;
+  return {slot, slot + m};
 }
 
 void nxs_crypt(const std::uint8_t* source, std::uint32_t n, const std::uint8_t* key, std::uint32_t keyLength,
                std::uint8_t* destination) {
-  KeyOrder blockOrder, restOrder;
-  encipher(source, n, plainCallKey(key, keyLength, n, blockOrder, restOrder), destination);
+  OrderStorage block, rest;
+  encipher(source, n, plainCallKey(key, keyLength, n, block, rest), destination);
 }
 
 void nxs_decrypt(const std::uint8_t* source, std::uint32_t n, const std::uint8_t* key, std::uint32_t keyLength,
                  std::uint8_t* destination) {
-  KeyOrder blockOrder, restOrder;
-  decipher(source, n, plainCallKey(key, keyLength, n, blockOrder, restOrder), destination);
+  OrderStorage block, rest;
+  decipher(source, n, plainCallKey(key, keyLength, n, block, rest), destination);
 }
 
 void nxs_crypt(const std::uint8_t* source, std::uint32_t n, PreparedKey& key, std::uint8_t* destination) {

@@ -47,8 +47,14 @@ class PreparedKey {
  public:
   explicit PreparedKey(std::string_view key);
 
-  // The key order of size m (m <= capped key length), built on first use.
-  const std::uint8_t* order(std::uint32_t m);
+  // A key order and its inverse: order[j] is the place that byte j of a
+  // block goes to, inverse[i] the byte that comes to place i.
+  struct Orders {
+    const std::uint8_t* order;
+    const std::uint8_t* inverse;
+  };
+  // The orders of size m (m <= length()), built on first use.
+  Orders orders(std::uint32_t m);
 
   const std::uint8_t* bytes() const { return bytes_.data(); }
   std::uint32_t length() const { return static_cast<std::uint32_t>(bytes_.size()); }
@@ -57,8 +63,8 @@ class PreparedKey {
  private:
   std::vector<std::uint8_t> bytes_;
   std::array<std::uint32_t, 3> startWords_;
-  std::vector<std::uint8_t> orders_;  // the order of size m at offset m * (m - 1) / 2
-  std::array<bool, kMaxCipherKey + 1> built_{};  // built_[m]: the order of size m is in place
+  std::vector<std::uint8_t> orders_;  // size m: the order, then its inverse, from offset m * (m - 1)
+  std::array<bool, kMaxCipherKey + 1> built_{};  // built_[m]: the orders of size m are in place
 };
 
 // The buffer and text forms under a prepared key; same rules as above.
