@@ -1,5 +1,6 @@
 #include <errno.h>
 #include <fcntl.h>
+#include <glob.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -99,12 +100,40 @@ int openForAppend(std::string_view path, File& file) {
   return error;
 }
 
-int replaceFile(std::string_view from, std::string_view to) {
-  return ::rename(std::string(from).c_str(), std::string(to).c_str()) == 0 ? 0 : errno;
+int createNew(std::string_view path, File& file) {
+  std::intptr_t handle = File::kNoHandle;
+  const int error = openFile(path, O_RDWR | O_CREAT | O_EXCL, handle);
+  file = File(handle);
+  return error;
+}
+
+int replaceFile(std::string_view from, std::string_view to, std::string_view) {
+  const std::string source(from), target(to);
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0 && ::chmod(source.c_str(), old.st_mode & 07777) != 0) return errno;
+  return ::rename(source.c_str(), target.c_str()) == 0 ? 0 : errno;
 }
 
 int removeFile(std::string_view path) { return ::unlink(std::string(path).c_str()) == 0 ? 0 : errno; }
 
 bool isFileNotFound(int osCode) { return osCode == ENOENT; }
+
+bool isAlreadyExisting(int osCode) { return osCode == EEXIST; }
+
+bool searchFindsVisible(std::string_view pattern, bool foldersCount) {
+  if (pattern.find('\0') != std::string_view::npos) return false;
+  glob_t found{};
+  bool any = false;
+  if (::glob(std::string(pattern).c_str(), GLOB_NOSORT | GLOB_NOESCAPE, nullptr, &found) == 0) {
+    for (std::size_t i = 0; i < found.gl_pathc && !any; ++i) {
+      struct stat entry{};
+      any = ::stat(found.gl_pathv[i], &entry) == 0 && (foldersCount || !S_ISDIR(entry.st_mode));
+    }
+  }
+  ::globfree(&found);
+  return any;
+}
+
+int createFolder(std::string_view path) { return ::mkdir(std::string(path).c_str(), 0777) == 0 ? 0 : errno; }
 
 }  // namespace rt
