@@ -1,11 +1,13 @@
 #include "helpers/folder_test.h"
 
+#include <windows.h>
+
 #include <memory>
 #include <string>
 
 #include "helpers/paths.h"
+#include "runtime/files.h"
 #include "runtime/winhandle.h"
-#include "runtime/wintext.h"
 
 namespace helpers {
 
@@ -30,22 +32,7 @@ DWORD WINAPI runBoundedTest(void* parameter) {
 
 }  // namespace
 
-bool IMAFOLDER(std::string_view path) {
-  const std::wstring pattern = rt::toWide(folderSearchPattern(path));
-  WIN32_FIND_DATAW entry;
-  // No "insert a disk" box for an empty drive: the search simply fails. The
-  // mode is this thread's, so a search on a thread of its own leaves the
-  // others' as it is.
-  DWORD oldMode = 0;
-  const bool modeSet = SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &oldMode) != FALSE;
-  rt::UniqueFind search(FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0));
-  if (modeSet) (void)SetThreadErrorMode(oldMode, nullptr);
-  if (!search) return false;
-  do {
-    if ((entry.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0) return true;
-  } while (FindNextFileW(search.get(), &entry));
-  return false;
-}
+bool IMAFOLDER(std::string_view path) { return rt::searchFindsVisible(folderSearchPattern(path), true); }
 
 bool answerWithin(std::function<bool()> test, std::chrono::milliseconds limit) {
   const auto bounded = std::make_shared<BoundedTest>(BoundedTest{std::move(test)});
