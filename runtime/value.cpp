@@ -173,6 +173,11 @@ bool logicalOf(const Value& value, std::string_view operation) {
   return value.logical();
 }
 
+std::int32_t dateOf(const Value& value, std::string_view operation) {
+  if (value.kind() != Kind::Date) raiseArgumentError(operation, {value});
+  return value.julianDay();
+}
+
 List& listOf(const Value& value, std::string_view operation) {
   if (!value.isList()) raiseArgumentError(operation, {value});
   return value.elements();

@@ -118,6 +118,7 @@ const std::string& textOf(const Value& value, std::string_view operation);
 double numberOf(const Value& value, std::string_view operation);
 std::int64_t integerOf(const Value& value, std::string_view operation);  // a whole number
 bool logicalOf(const Value& value, std::string_view operation);
+std::int32_t dateOf(const Value& value, std::string_view operation);  // the day number
 List& listOf(const Value& value, std::string_view operation);
 
 // A readable form of a value, for error reports and test failures.
