@@ -10,12 +10,12 @@
 #include "kit/window.h"
 #include "runtime/codepage.h"
 #include "runtime/memvars.h"
+#include "runtime/wintext.h"
 
 namespace kit {
 
 namespace {
 
-constexpr int kFontPoints = 9;
 constexpr int kPointsPerInch = 72;
 
 HFONT sessionFont = nullptr;
@@ -30,16 +30,16 @@ HFONT sessionFont = nullptr;
   reportAndExit(e);
 }
 
-// Arial at 9 points for the screen's pixels per inch (the program is DPI-aware).
-UniqueGdiObject createDefaultFont() {
+}  // namespace
+
+UniqueGdiObject createFont(const FontArgs& args) {
   const UniqueScreenDc screen(GetDC(nullptr));
   const int pixelsPerInch = screen ? GetDeviceCaps(screen.get(), LOGPIXELSY) : USER_DEFAULT_SCREEN_DPI;
-  return UniqueGdiObject(CreateFontW(-MulDiv(kFontPoints, pixelsPerInch, kPointsPerInch), 0, 0, 0, FW_NORMAL, FALSE,
-                                     FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));
+  return UniqueGdiObject(CreateFontW(-MulDiv(args.points, pixelsPerInch, kPointsPerInch), 0, 0, 0,
+                                     args.bold ? FW_BOLD : FW_NORMAL, args.italic, args.underline, args.strikeout,
+                                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                     DEFAULT_PITCH | FF_SWISS, rt::toWide(args.name).c_str()));
 }
-
-}  // namespace
 
 struct Session::Resources {
   struct Ole {
@@ -51,7 +51,7 @@ struct Session::Resources {
     Ole(const Ole&) = delete;
     Ole& operator=(const Ole&) = delete;
   } ole;
-  UniqueGdiObject font = createDefaultFont();
+  UniqueGdiObject font = createFont({});
 };
 
 Session::Session() {
