@@ -12,7 +12,7 @@ add_subdirectory(${KORVELO_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_
 function(korvelo_add_test name)
   cmake_parse_arguments(arg "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
-  target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gtest GTest::gtest_main korvelo_settings)
+  target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gtest GTest::gtest_main korvelo_build_flags)
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
   if(arg_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${arg_LABELS}")

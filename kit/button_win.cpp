@@ -1,6 +1,5 @@
 #include "kit/button_win.h"
 
-#include "kit/errorhandler.h"
 #include "kit/window_win.h"
 
 namespace kit {
@@ -9,7 +8,7 @@ PushButton::PushButton(std::string name, HWND hwnd, Action action)
     : Control(std::move(name), hwnd), action_(std::move(action)) {}
 
 void PushButton::command(WORD notification) {
-  if (notification == BN_CLICKED && action_) runGuarded(action_);
+  if (notification == BN_CLICKED && action_) action_();
 }
 
 void DEFINEBUTTON(const ButtonArgs& args) {

@@ -1,9 +1,8 @@
-// The kit's handler of runtime errors, installed at start: it reports an error
-// in the log "ErrorLog.Htm" of the current directory and in a stop box titled
-// "Program Error", then ends the process with exit code 0.
+// The kit's handler of runtime errors, its portable part: the quiet answer and
+// the log "ErrorLog.Htm" of the current directory. The handler itself, with its
+// stop box titled "Program Error", is in errorhandler_win.h.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -22,23 +21,9 @@ inline constexpr int kSharingViolation = 32;  // the system's ERROR_SHARING_VIOL
 // and the program goes on. nullopt for every other error.
 std::optional<rt::Answer> quietAnswer(const rt::RuntimeError& error);
 
-// Windows build only from here on.
-
-// The handler: the quiet answer where there is one, else reportAndExit.
-rt::Answer handleRuntimeError(const rt::RuntimeError& error);
-
-// Appends the report of the error to the log, shows it in the stop box and
-// ends the process with exit code 0. When the log cannot be written the box
-// says so and the process ends all the same.
-[[noreturn]] void reportAndExit(const rt::RuntimeError& error);
-
 // Appends a report to the log file at `path` (UTF-8), creating it with the
 // log header when it is new or empty. False when the file cannot be opened or
 // written; nothing is reported then.
 [[nodiscard]] bool appendToErrorLog(std::string_view path, std::string_view reportHtml);
-
-// Runs the handler of a window event. An error that unwinds it must not cross
-// Windows' dispatch of the event: it is reported here and ends the process.
-void runGuarded(const std::function<void()>& action);
 
 }  // namespace kit

@@ -1,12 +1,10 @@
-#include "kit/errorhandler.h"
+#include "kit/errorhandler_win.h"
 
 #include <windows.h>
 
 #include "kit/errorreport.h"
-#include "kit/handles_win.h"
 #include "kit/messagebox.h"
 #include "runtime/memvars.h"
-#include "runtime/wintext.h"
 
 namespace kit {
 
@@ -18,25 +16,10 @@ ReportTime now() {
   return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
 }
 
-bool writeAll(HANDLE file, std::string_view bytes) {
-  DWORD written = 0;
-  return WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-         written == bytes.size();
-}
-
 }  // namespace
 
-bool appendToErrorLog(std::string_view path, std::string_view reportHtml) {
-  const rt::UniqueFile file(CreateFileW(rt::toWide(path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  LARGE_INTEGER size{};
-  if (!file || !GetFileSizeEx(file.get(), &size)) return false;
-  if (size.QuadPart == 0 && !writeAll(file.get(), kErrorLogHeader)) return false;
-  return writeAll(file.get(), reportHtml);
-}
-
 void reportAndExit(const rt::RuntimeError& error) {
-  const ErrorReport report{now(), error, rt::runningRoutines()};
+  const ErrorReport report{now(), error, error.routines};
   std::string text = reportText(report);
   if (!appendToErrorLog(kErrorLogName, reportHtml(report)))
     text += "\r\nThis report could not be written to " + std::string(kErrorLogName) + ".";
@@ -53,7 +36,10 @@ void runGuarded(const std::function<void()>& action) {
   try {
     action();
   } catch (const rt::Unwind& unwind) {
+    (void)rt::takeUnwoundRoutines();
     reportAndExit(unwind.error);
+  } catch (...) {
+    reportAndExit(rt::errorOfException(std::current_exception(), rt::takeUnwoundRoutines()));
   }
 }
 

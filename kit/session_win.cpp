@@ -5,7 +5,7 @@
 #include <commctrl.h>
 #include <ole2.h>
 
-#include "kit/errorhandler.h"
+#include "kit/errorhandler_win.h"
 #include "kit/handles_win.h"
 #include "kit/window.h"
 #include "runtime/codepage.h"
@@ -21,11 +21,9 @@ constexpr int kPointsPerInch = 72;
 HFONT sessionFont = nullptr;
 
 [[noreturn]] void failedToStart(std::string_view operation, int osCode) {
-  rt::RuntimeError e;
+  rt::RuntimeError e = rt::makeError(rt::GenCode::Create, 0, operation);
   e.subsystem = std::string(kKitSubsystem);
-  e.genCode = rt::GenCode::Create;
   e.description = "The program's windows cannot be prepared";
-  e.operation = std::string(operation);
   e.osCode = osCode;
   reportAndExit(e);
 }

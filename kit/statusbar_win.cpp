@@ -4,7 +4,6 @@
 
 #include <numeric>
 
-#include "kit/errorhandler.h"
 #include "kit/properties.h"
 #include "kit/session_win.h"
 #include "kit/window_win.h"
@@ -65,7 +64,7 @@ class StatusBar final : public Control {
   void notify(const NMHDR& header) override {
     if (header.code != NM_CLICK) return;
     const auto part = reinterpret_cast<const NMMOUSE&>(header).dwItemSpec;
-    if (part < actions_.size() && actions_[part]) runGuarded(actions_[part]);
+    if (part < actions_.size() && actions_[part]) actions_[part]();  // the window procedure guards it
   }
 
  private:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "kit/errorhandler.h"
+#include "kit/errorhandler_win.h"
 #include "kit/properties.h"
 #include "kit/session_win.h"
 #include "runtime/errors.h"
@@ -60,22 +60,17 @@ HICON defaultIcon(int size) {
 }  // namespace
 
 void raiseCreateError(std::string_view operation, std::string_view name) {
-  rt::RuntimeError e;
+  rt::RuntimeError e = rt::makeError(rt::GenCode::Create, 0, operation);
   e.subsystem = std::string(kKitSubsystem);
-  e.genCode = rt::GenCode::Create;
-  e.description = std::string(rt::genCodeDescription(e.genCode));
-  e.operation = std::string(operation);
   e.osCode = static_cast<int>(GetLastError());
   e.args = {textValue(name)};
   rt::raiseFatal(std::move(e));
 }
 
 void raiseResourceError(std::string_view operation, std::string_view resource, std::string_view description) {
-  rt::RuntimeError e;
+  rt::RuntimeError e = rt::makeError(rt::GenCode::Open, 0, operation);
   e.subsystem = std::string(kKitSubsystem);
-  e.genCode = rt::GenCode::Open;
   e.description = std::string(description);
-  e.operation = std::string(operation);
   e.fileName = std::string(resource);
   e.osCode = static_cast<int>(GetLastError());
   rt::raiseFatal(std::move(e));
@@ -180,7 +175,12 @@ LRESULT CALLBACK Window::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARA
   }
   auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (message == WM_NCDESTROY) SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-  return self != nullptr ? self->handle(hwnd, message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
+  if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  // The kit's boundary: the actions of the controls run from here, and nothing
+  // may unwind through Windows' dispatch of the message.
+  LRESULT result = 0;
+  runGuarded([&] { result = self->handle(hwnd, message, wParam, lParam); });
+  return result;
 }
 
 LRESULT Window::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -15,6 +15,7 @@ namespace rt {
 
 // General codes of the runtime's errors, with their descriptions.
 enum class GenCode : int {
+  Internal = 0,          // "Internal error": a C++ exception reached a boundary
   Argument = 1,          // "Argument error"
   Bound = 2,             // "Bound error"
   NoVariable = 14,       // "Variable does not exist"
@@ -37,7 +38,17 @@ struct RuntimeError {
   bool canRetry = false;
   bool canDefault = false;
   std::vector<Value> args;   // the arguments of the failed call
+  std::vector<std::string> routines;  // running when it was raised, outermost first
 };
+
+// An error of subsystem BASE with the general code's description; the caller
+// fills in the other fields that apply.
+RuntimeError makeError(GenCode genCode, int subCode = 0, std::string_view operation = {});
+
+// The internal error that reports a C++ exception which reached one of the
+// boundaries that run the program's code: its description names the
+// exception's kind and message; `routines` are those it unwound.
+RuntimeError errorOfException(const std::exception_ptr& exception, std::vector<std::string> routines);
 
 enum class Answer { Retry, Default };
 
@@ -51,6 +62,9 @@ struct Unwind : std::exception {
   const char* what() const noexcept override { return "runtime error"; }
   RuntimeError error;
 };
+
+// Each raise hands the handler the error with `routines` set to the routines
+// running at that moment.
 
 // Raises an error that offers retry and/or default and returns the handler's
 // answer. An answer the error does not offer unwinds instead.
@@ -70,7 +84,9 @@ struct Unwind : std::exception {
 // The one protected entry into the runtime: installs `handler` for the
 // duration of `body` and restores the previous handler on the way out. An error
 // that unwinds `body` (routine scopes release their variables on the way) is
-// caught here and returned; nullopt when `body` ran to its end.
+// caught here and returned; nullopt when `body` ran to its end. Any other
+// exception out of `body` becomes errorOfException's internal error, which the
+// handler is asked about like a fatal error and which is then returned.
 std::optional<RuntimeError> protectedCall(ErrorHandler handler, const std::function<void()>& body);
 
 }  // namespace rt

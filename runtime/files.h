@@ -27,6 +27,8 @@ class File {
   [[nodiscard]] int read(void* buffer, std::size_t count, std::size_t& got);
   // Writes all `count` bytes. Returns 0, or the OS error code (a full disk).
   [[nodiscard]] int write(const void* data, std::size_t count);
+  // The file's size in bytes. Returns 0, or the OS error code.
+  [[nodiscard]] int size(std::uint64_t& bytes);
   // Pushes what was written through to the disk. Returns 0, or the OS error code.
   [[nodiscard]] int flush();
   // Closes the file (it is closed afterwards even on failure). Returns 0, or
@@ -37,6 +39,7 @@ class File {
   friend int openForReading(std::string_view path, File& file);
   friend int openForUpdate(std::string_view path, File& file);
   friend int createForWriting(std::string_view path, File& file);
+  friend int openForAppend(std::string_view path, File& file);
 
   // A file descriptor natively, a HANDLE under Windows; -1 is "none" in both.
   static constexpr std::intptr_t kNoHandle = -1;
@@ -56,6 +59,10 @@ class File {
 // A new file, or an existing one emptied, for reading and writing, shared with
 // no other opener.
 [[nodiscard]] int createForWriting(std::string_view path, File& file);
+
+// An existing file, or a new empty one, for writing at its end (every write
+// goes there); others may read it meanwhile, none may write it.
+[[nodiscard]] int openForAppend(std::string_view path, File& file);
 
 // Puts the file `from` in the place of `to`, replacing `to` when it exists,
 // in one step, through to the disk. Returns 0, or the OS error code.

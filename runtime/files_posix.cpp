@@ -1,6 +1,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -53,6 +54,13 @@ int File::write(const void* data, std::size_t count) {
   return 0;
 }
 
+int File::size(std::uint64_t& bytes) {
+  struct stat info {};
+  if (::fstat(static_cast<int>(handle_), &info) != 0) return errno;
+  bytes = static_cast<std::uint64_t>(info.st_size);
+  return 0;
+}
+
 int File::flush() { return ::fsync(static_cast<int>(handle_)) == 0 ? 0 : errno; }
 
 int File::close() {
@@ -80,6 +88,13 @@ int openForUpdate(std::string_view path, File& file) {
 int createForWriting(std::string_view path, File& file) {
   std::intptr_t handle = File::kNoHandle;
   const int error = openFile(path, O_RDWR | O_CREAT | O_TRUNC, handle);
+  file = File(handle);
+  return error;
+}
+
+int openForAppend(std::string_view path, File& file) {
+  std::intptr_t handle = File::kNoHandle;
+  const int error = openFile(path, O_WRONLY | O_CREAT | O_APPEND, handle);
   file = File(handle);
   return error;
 }

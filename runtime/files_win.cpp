@@ -50,6 +50,13 @@ int File::write(const void* data, std::size_t count) {
   return 0;
 }
 
+int File::size(std::uint64_t& bytes) {
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(asHandle(handle_), &size)) return static_cast<int>(GetLastError());
+  bytes = static_cast<std::uint64_t>(size.QuadPart);
+  return 0;
+}
+
 int File::flush() { return FlushFileBuffers(asHandle(handle_)) ? 0 : static_cast<int>(GetLastError()); }
 
 int File::close() {
@@ -76,6 +83,13 @@ int openForUpdate(std::string_view path, File& file) {
 int createForWriting(std::string_view path, File& file) {
   std::intptr_t handle = File::kNoHandle;
   const int error = openFile(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS, handle);
+  file = File(handle);
+  return error;
+}
+
+int openForAppend(std::string_view path, File& file) {
+  std::intptr_t handle = File::kNoHandle;
+  const int error = openFile(path, FILE_APPEND_DATA, FILE_SHARE_READ, OPEN_ALWAYS, handle);
   file = File(handle);
   return error;
 }

@@ -1,8 +1,10 @@
 #include "runtime/memvars.h"
 
 #include <deque>
+#include <exception>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "runtime/errors.h"
 
@@ -46,6 +48,11 @@ Table& table() {
   return t;
 }
 
+std::vector<std::string>& unwoundRoutines() {
+  static std::vector<std::string> routines;
+  return routines;
+}
+
 std::size_t currentFrame() { return table().frames.size() - 1; }
 
 Entry* findEntry(const std::string& upper) {
@@ -69,9 +76,17 @@ std::string upperName(std::string_view name) {
   return upper;
 }
 
-Scope::Scope(std::string routine) { table().frames.push_back(Frame{std::move(routine), {}}); }
+Scope::Scope(std::string routine) : uncaughtAtEntry_(std::uncaught_exceptions()) {
+  table().frames.push_back(Frame{std::move(routine), {}});
+}
 
 Scope::~Scope() {
+  // The innermost routine that an exception unwinds still sees all of them.
+  if (std::uncaught_exceptions() > uncaughtAtEntry_) {
+    if (unwoundRoutines().empty()) unwoundRoutines() = runningRoutines();
+  } else {
+    unwoundRoutines().clear();
+  }
   Table& t = table();
   const std::size_t index = currentFrame();
   for (const std::string& upper : t.frames.back().names) {
@@ -88,6 +103,8 @@ std::vector<std::string> runningRoutines() {
   for (std::size_t i = 1; i < table().frames.size(); ++i) routines.push_back(table().frames[i].routine);
   return routines;
 }
+
+std::vector<std::string> takeUnwoundRoutines() { return std::exchange(unwoundRoutines(), {}); }
 
 void declarePrivate(std::string_view name, Value value) {
   const std::string upper = upperName(name);
@@ -115,12 +132,11 @@ Value* findVisible(std::string_view name) {
 
 const Value& get(std::string_view name) {
   if (const Value* value = findVisible(name)) return *value;
-  RuntimeError e;
-  e.genCode = GenCode::NoVariable;
-  e.description = std::string(genCodeDescription(e.genCode));
-  e.subCode = 1003;
-  e.operation = upperName(name);
-  raiseFatal(std::move(e));
+  raiseNoVariable(name);
+}
+
+void raiseNoVariable(std::string_view name) {
+  raiseFatal(makeError(GenCode::NoVariable, 1003, upperName(name)));
 }
 
 void assign(std::string_view name, Value value) {

@@ -24,10 +24,19 @@ class Scope {
   ~Scope();
   Scope(const Scope&) = delete;
   Scope& operator=(const Scope&) = delete;
+
+ private:
+  int uncaughtAtEntry_;  // exceptions in flight when the routine began
 };
 
 // The routines that are running, outermost first (for error reports).
 std::vector<std::string> runningRoutines();
+
+// The routines that were running when an exception last began to unwind them,
+// outermost first, and forgets them; empty when none was unwound since the
+// last call or a routine has returned normally since. For the boundaries that
+// report an exception after the routines are gone.
+std::vector<std::string> takeUnwoundRoutines();
 
 // Declares a PRIVATE of the innermost running routine (absent value: declared
 // without one). It hides any visible variable of the name; declaring a name the
@@ -43,6 +52,9 @@ Value* findVisible(std::string_view name);
 
 // The visible variable's value; raises "Variable does not exist" when none.
 const Value& get(std::string_view name);
+
+// The runtime error "Variable does not exist" for the name.
+[[noreturn]] void raiseNoVariable(std::string_view name);
 
 // Assigns the visible variable, or creates a PRIVATE of the innermost running
 // routine when no variable of the name is visible.

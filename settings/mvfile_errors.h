@@ -10,10 +10,7 @@ namespace settings::mvfile {
 
 // An error of subsystem BASE about a file, offering retry and default.
 inline rt::RuntimeError fileError(rt::GenCode genCode, int subCode, std::string_view fileName, int osCode) {
-  rt::RuntimeError error;
-  error.genCode = genCode;
-  error.description = std::string(rt::genCodeDescription(genCode));
-  error.subCode = subCode;
+  rt::RuntimeError error = rt::makeError(genCode, subCode);
   error.fileName = std::string(fileName);
   error.osCode = osCode;
   error.canRetry = true;

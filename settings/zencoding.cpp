@@ -49,7 +49,7 @@ bool CRYPTZVAR(std::optional<int> number) {
   } else {
     const std::string name = settingName(*number);
     rt::Value* variable = rt::findVisible(name);
-    if (!variable) (void)rt::get(name);  // raises "Variable does not exist"
+    if (!variable) rt::raiseNoVariable(name);
     transformSetting(*variable, *number, MYZCRYPT);
   }
   return true;

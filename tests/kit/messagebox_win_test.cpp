@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "kit/errorhandler.h"
+#include "kit/errorhandler_win.h"
 
 namespace kit {
 namespace {

@@ -6,50 +6,27 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "runtime/errors.h"
 #include "runtime/memvars.h"
 #include "tests/support/print_value.h"
+#include "tests/support/temp_folder.h"
 
-class SettingsFileTest : public testing::Test {
+class SettingsFileTest : public TempFolderTest {
  protected:
   void SetUp() override {
     rt::releaseAll();
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() /
-              (std::string("korvelo-") + info->test_suite_name() + "-" + info->name() + "-" +
-               std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(folder_);
+    TempFolderTest::SetUp();
   }
 
   void TearDown() override {
     rt::releaseAll();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    TempFolderTest::TearDown();
   }
-
-  // A path in the test's folder, as the routines take it.
-  std::string path(std::string_view name) const { return (folder_ / name).string(); }
-
-  static std::string readBytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
-  static void writeBytes(const std::string& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-
-  static bool exists(const std::string& file) { return std::filesystem::exists(file); }
 
   // Runs `body` in the runtime. Errors that offer an answer get the next
   // preset answer (none left: the error unwinds); each error is kept in
@@ -80,7 +57,4 @@ class SettingsFileTest : public testing::Test {
       if (*name != "GETLIST") all.push_back(*name);
     return all;
   }
-
- private:
-  std::filesystem::path folder_;
 };

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
-#include "settings_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
-using FilesTest = SettingsFileTest;
+using FilesTest = TempFolderTest;
 
 TEST_F(FilesTest, CreateWriteReadBack) {
   const std::string name = path("data.bin");
@@ -59,6 +60,27 @@ TEST_F(FilesTest, ReplaceTakesTheOldFilesPlace) {
   EXPECT_FALSE(exists(path("new")));
   EXPECT_EQ(rt::removeFile(path("old")), 0);
   EXPECT_FALSE(exists(path("old")));
+}
+
+TEST_F(FilesTest, AppendCreatesAMissingFileAndWritesAtTheEndOfAnExistingOne) {
+  const std::string name = path("log.htm");
+  std::uint64_t size = 1;
+  {
+    rt::File file;
+    ASSERT_EQ(rt::openForAppend(name, file), 0);
+    EXPECT_EQ(file.size(size), 0);
+    EXPECT_EQ(size, 0u);
+    EXPECT_EQ(file.write("first", 5), 0);
+  }
+  rt::File file;
+  ASSERT_EQ(rt::openForAppend(name, file), 0);
+  EXPECT_EQ(file.size(size), 0);
+  EXPECT_EQ(size, 5u);
+  EXPECT_EQ(file.write(";second", 7), 0);
+  EXPECT_EQ(file.close(), 0);
+  EXPECT_EQ(readBytes(name), "first;second");
+  EXPECT_NE(rt::openForAppend(path("no-folder/log.htm"), file), 0);
+  EXPECT_FALSE(file.isOpen());
 }
 
 TEST_F(FilesTest, MovedFileKeepsItsHandle) {
