@@ -84,6 +84,15 @@ RuntimeError errorOfException(const std::exception_ptr& exception, std::vector<s
   return e;
 }
 
+RuntimeError fileError(GenCode genCode, int subCode, std::string_view fileName, int osCode) {
+  RuntimeError error = makeError(genCode, subCode);
+  error.fileName = std::string(fileName);
+  error.osCode = osCode;
+  error.canRetry = true;
+  error.canDefault = true;
+  return error;
+}
+
 Answer raise(const RuntimeError& error) {
   RuntimeError raised = error;
   const Answer answer = ask(raised);

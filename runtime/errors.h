@@ -78,6 +78,10 @@ struct Unwind : std::exception {
 [[noreturn]] void raiseArgumentError(std::string_view operation, std::vector<Value> args,
                                      int subCode = 0);
 
+// An error of subsystem BASE about a file (create, open, write), offering
+// retry and default: the raising site tries again or gives up.
+RuntimeError fileError(GenCode genCode, int subCode, std::string_view fileName, int osCode);
+
 // The bound error (general code 2) of an array access outside the list.
 [[noreturn]] void raiseBoundError(std::vector<Value> args);
 

@@ -21,6 +21,9 @@ class File {
   ~File();
 
   bool isOpen() const { return handle_ != kNoHandle; }
+  // The number the platform knows the file by (-1 when it is not open), for
+  // routines that hand it to their callers.
+  std::intptr_t handleNumber() const { return handle_; }
 
   // Reads up to `count` bytes into `buffer`; `got` says how many came, fewer
   // than asked only at the end of the file. Returns 0, or the OS error code.

@@ -8,7 +8,6 @@
 #include "runtime/files.h"
 #include "runtime/memvars.h"
 #include "settings/mvfile.h"
-#include "settings/mvfile_errors.h"
 #include "settings/mvfile_format.h"
 #include "settings/name_mask.h"
 
@@ -135,7 +134,7 @@ rt::Value MVRESTORE(const std::vector<rt::Value>& args) {
     const int error = rt::openForReading(fileName, file);
     if (!error) break;
     const std::string& reported = retried ? fileName : givenName;
-    if (rt::raise(mvfile::fileError(rt::GenCode::Open, kOpenErrorCode, reported, error)) == rt::Answer::Retry)
+    if (rt::raise(rt::fileError(rt::GenCode::Open, kOpenErrorCode, reported, error)) == rt::Answer::Retry)
       continue;
     return rt::Value::logical(false);
   }

@@ -4,7 +4,6 @@
 #include "runtime/files.h"
 #include "runtime/memvars.h"
 #include "settings/mvfile.h"
-#include "settings/mvfile_errors.h"
 #include "settings/mvfile_format.h"
 #include "settings/name_mask.h"
 
@@ -120,7 +119,7 @@ void MVSAVE(const std::vector<rt::Value>& args) {
     rt::File old, fresh;
     if (const int error = openForSave(fileName, newName, old, fresh)) {
       const std::string& reported = retried ? fileName : givenName;
-      if (rt::raise(mvfile::fileError(rt::GenCode::Create, kCreateErrorCode, reported, error)) == rt::Answer::Retry)
+      if (rt::raise(rt::fileError(rt::GenCode::Create, kCreateErrorCode, reported, error)) == rt::Answer::Retry)
         continue;
       return;
     }
@@ -132,7 +131,7 @@ void MVSAVE(const std::vector<rt::Value>& args) {
     if (!error) return;
     (void)fresh.close();
     (void)rt::removeFile(newName);
-    if (rt::raise(mvfile::fileError(rt::GenCode::Write, kWriteErrorCode, fileName, error)) == rt::Answer::Retry)
+    if (rt::raise(rt::fileError(rt::GenCode::Write, kWriteErrorCode, fileName, error)) == rt::Answer::Retry)
       continue;
     return;
   }

@@ -1,0 +1,31 @@
+// The text-file line reader of the shared routines: a file whose lines end
+// in CR LF, read into a list of its lines.
+#pragma once
+
+#include <string_view>
+
+#include "runtime/value.h"
+
+namespace helpers {
+
+// The end-of-file flag, a PRIVATE of MAKEARRY while it reads.
+inline constexpr std::string_view kEndOfFileVariable = "LEOF";
+// Working variables, assigned without declaration: a caller's visible one of
+// the name takes the value, else the assigning routine gets one of its own.
+inline constexpr std::string_view kFileHandleVariable = "NARQUIVO";  // the open file's handle, or -1
+inline constexpr std::string_view kBlockVariable = "CBUFF";           // the block read last, blank-filled
+inline constexpr std::string_view kReadCountVariable = "NREAD";       // the bytes that read brought
+inline constexpr std::string_view kSeparatorVariable = "NEOL";        // where the line's CR LF stands, or 0
+
+// `MAKEARRY`(file name): the file's lines in order, as texts without their
+// CR LF and without any byte 0x1A. Only CR LF separates (a CR or an LF alone
+// stays in its line); a line may be of any length; a last line without CR LF
+// comes as its bytes, so a file ending in CR LF gives a final "" and an empty
+// file one "". The file is opened for reading, shared with other readers and
+// writers, and closed before it returns.
+// A file that cannot be opened (missing, a folder, held exclusively) gives an
+// empty list; a read error ends the reading like the end of the file. A file
+// name that is not text raises the runtime argument error of MAKEARRY.
+rt::Value MAKEARRY(const rt::Value& fileName);
+
+}  // namespace helpers
