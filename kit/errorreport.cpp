@@ -1,6 +1,5 @@
 #include "kit/errorreport.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "kit/htmlescape.h"
@@ -9,22 +8,26 @@ namespace kit {
 
 namespace {
 
-using Field = std::pair<std::string, std::string>;  // label, value
+// The number with leading zeros to `width` digits (a negative one as it is).
+std::string padded(int value, std::size_t width) {
+  std::string digits = std::to_string(value);
+  if (value >= 0 && digits.size() < width) digits.insert(0, width - digits.size(), '0');
+  return digits;
+}
 
 std::string timeText(const ReportTime& t) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                t.second);
-  return buf;
+  return padded(t.year, 4) + "-" + padded(t.month, 2) + "-" + padded(t.day, 2) + " " + padded(t.hour, 2) + ":" +
+         padded(t.minute, 2) + ":" + padded(t.second, 2);
 }
 
 std::string yesNo(bool value) { return value ? "yes" : "no"; }
 
-// Both forms list these fields in this order.
-std::vector<Field> fields(const ErrorReport& report) {
+}  // namespace
+
+std::vector<ReportField> reportFields(const ErrorReport& report) {
   const rt::RuntimeError& e = report.error;
   const int genCode = static_cast<int>(e.genCode);
-  std::vector<Field> out = {
+  std::vector<ReportField> out = {
       {"Time", timeText(report.time)},
       {"Subsystem", e.subsystem},
       {"General code", std::to_string(genCode) + " " + std::string(rt::genCodeDescription(e.genCode))},
@@ -44,20 +47,18 @@ std::vector<Field> fields(const ErrorReport& report) {
   return out;
 }
 
-}  // namespace
-
 std::string reportHtml(const ErrorReport& report) {
   std::string html = "<h3>Error " + escapeHtml(report.error.subsystem) + "/" +
                      std::to_string(static_cast<int>(report.error.genCode)) + ": " +
                      escapeHtml(report.error.description) + "</h3>\r\n<table border=\"1\">\r\n";
-  for (const auto& [label, value] : fields(report))
+  for (const auto& [label, value] : reportFields(report))
     html += "<tr><th align=\"left\">" + escapeHtml(label) + "</th><td>" + escapeHtml(value) + "</td></tr>\r\n";
   return html + "</table>\r\n<hr>\r\n";
 }
 
 std::string reportText(const ErrorReport& report) {
   std::string text;
-  for (const auto& [label, value] : fields(report)) text += label + ": " + value + "\r\n";
+  for (const auto& [label, value] : reportFields(report)) text += label + ": " + value + "\r\n";
   return text;
 }
 

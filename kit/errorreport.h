@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/errors.h"
@@ -27,6 +28,12 @@ struct ErrorReport {
 // Written once at the start of a new, empty log file, before its first report.
 inline constexpr std::string_view kErrorLogHeader =
     "<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"><title>ErrorLog</title></head><body>\r\n";
+
+using ReportField = std::pair<std::string, std::string>;  // label, value
+
+// The fields that both forms list, in their order: the time, every field of
+// the error, each argument described, the routines.
+std::vector<ReportField> reportFields(const ErrorReport& report);
 
 // One report as a self-contained HTML fragment, appended to the log; every
 // text in it is HTML-escaped.

@@ -43,6 +43,7 @@ class File {
   friend int openForUpdate(std::string_view path, File& file);
   friend int createForWriting(std::string_view path, File& file);
   friend int openForAppend(std::string_view path, File& file);
+  friend int createNew(std::string_view path, File& file);
 
   // A file descriptor natively, a HANDLE under Windows; -1 is "none" in both.
   static constexpr std::intptr_t kNoHandle = -1;
@@ -63,17 +64,28 @@ class File {
 // no other opener.
 [[nodiscard]] int createForWriting(std::string_view path, File& file);
 
+// A new file that no entry of the name existed before, for reading and
+// writing, shared with no other opener; an existing entry of the name (a
+// file or a folder) is left alone and refused (isAlreadyExisting).
+[[nodiscard]] int createNew(std::string_view path, File& file);
+
 // An existing file, or a new empty one, for writing at its end (every write
 // goes there); others may read it meanwhile, none may write it.
 [[nodiscard]] int openForAppend(std::string_view path, File& file);
 
-// Puts the file `from` in the place of `to`, replacing `to` when it exists,
-// in one step, through to the disk. Returns 0, or the OS error code.
-[[nodiscard]] int replaceFile(std::string_view from, std::string_view to);
+// Puts the file `from` in the place of `to`, through to the disk. Where `to`
+// exists it is replaced in a way that keeps its attributes and security
+// (Windows: ReplaceFileW; natively its permission bits); under Windows the old
+// file goes by `backup` meanwhile, a free name in the same folder, which is
+// gone afterwards. Returns 0, or the OS error code; on failure `to` is as it
+// was.
+[[nodiscard]] int replaceFile(std::string_view from, std::string_view to, std::string_view backup);
 // Deletes a file. Returns 0, or the OS error code.
 [[nodiscard]] int removeFile(std::string_view path);
 
 // Whether an OS error code says that the file does not exist (its folder does).
 bool isFileNotFound(int osCode);
+// Whether an OS error code says that an entry of the name exists already.
+bool isAlreadyExisting(int osCode);
 
 }  // namespace rt

@@ -99,12 +99,24 @@ int openForAppend(std::string_view path, File& file) {
   return error;
 }
 
-int replaceFile(std::string_view from, std::string_view to) {
-  return ::rename(std::string(from).c_str(), std::string(to).c_str()) == 0 ? 0 : errno;
+int createNew(std::string_view path, File& file) {
+  std::intptr_t handle = File::kNoHandle;
+  const int error = openFile(path, O_RDWR | O_CREAT | O_EXCL, handle);
+  file = File(handle);
+  return error;
+}
+
+int replaceFile(std::string_view from, std::string_view to, std::string_view) {
+  const std::string source(from), target(to);
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0 && ::chmod(source.c_str(), old.st_mode & 07777) != 0) return errno;
+  return ::rename(source.c_str(), target.c_str()) == 0 ? 0 : errno;
 }
 
 int removeFile(std::string_view path) { return ::unlink(std::string(path).c_str()) == 0 ? 0 : errno; }
 
 bool isFileNotFound(int osCode) { return osCode == ENOENT; }
+
+bool isAlreadyExisting(int osCode) { return osCode == EEXIST; }
 
 }  // namespace rt

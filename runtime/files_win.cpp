@@ -94,10 +94,31 @@ int openForAppend(std::string_view path, File& file) {
   return error;
 }
 
-int replaceFile(std::string_view from, std::string_view to) {
-  const BOOL moved = MoveFileExW(toWide(from).c_str(), toWide(to).c_str(),
-                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-  return moved ? 0 : static_cast<int>(GetLastError());
+int createNew(std::string_view path, File& file) {
+  std::intptr_t handle = File::kNoHandle;
+  const int error = openFile(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_NEW, handle);
+  file = File(handle);
+  return error;
+}
+
+int replaceFile(std::string_view from, std::string_view to, std::string_view backup) {
+  const std::wstring source = toWide(from), target = toWide(to), kept = toWide(backup);
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    // Nothing to keep: a plain move, which never replaces what may exist after all.
+    return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) ? 0 : static_cast<int>(GetLastError());
+  }
+  if (!ReplaceFileW(target.c_str(), source.c_str(), kept.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+    const auto error = static_cast<int>(GetLastError());
+    // The new file could not take the name: the old one is under the backup name.
+    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) (void)MoveFileExW(kept.c_str(), target.c_str(), 0);
+    return error;
+  }
+  (void)DeleteFileW(kept.c_str());
+  // The attributes as they were: ReplaceFileW keeps them, but not every layer
+  // that provides it does. The new contents are in place whatever this gives.
+  (void)SetFileAttributesW(target.c_str(), attributes);
+  return 0;
 }
 
 int removeFile(std::string_view path) {
@@ -105,5 +126,7 @@ int removeFile(std::string_view path) {
 }
 
 bool isFileNotFound(int osCode) { return osCode == ERROR_FILE_NOT_FOUND; }
+
+bool isAlreadyExisting(int osCode) { return osCode == ERROR_FILE_EXISTS || osCode == ERROR_ALREADY_EXISTS; }
 
 }  // namespace rt

@@ -1,9 +1,10 @@
 #include "runtime/value.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "runtime/errors.h"
+#include "runtime/numbertext.h"
 
 namespace rt {
 
@@ -203,39 +204,86 @@ bool isEmpty(const Value& value) {
 
 namespace {
 
-// Lists may hold themselves: below this depth their elements are not shown.
+// A description is bounded by its work, not only by its depth: a list that
+// holds itself k times has k^depth paths. It stops after this many values or
+// characters, and shows where it stopped with "...".
 constexpr int kDescribeDepth = 8;
+constexpr std::size_t kDescribeValues = 1000;
+constexpr std::size_t kDescribeChars = 16 * 1024;
+// Decimals shown for a number: what it holds, within 0 to this.
+constexpr int kMaxShownDecimals = 255;
 
-std::string describeAt(const Value& value, int depth) {
-  char buf[64];
-  switch (value.kind()) {
-    case Kind::Absent: return "NIL";
-    case Kind::Text: return "\"" + value.text() + "\"";
-    case Kind::Number:
-      if (value.isInteger()) return std::to_string(value.integerValue());
-      std::snprintf(buf, sizeof buf, "%.*f", value.decimals(), value.numberValue());
-      return buf;
-    case Kind::Date: return "date " + std::to_string(value.julianDay());
-    case Kind::Timestamp:
-      return "timestamp " + std::to_string(value.julianDay()) + "+" + std::to_string(value.milliseconds()) + "ms";
-    case Kind::Logical: return value.logical() ? ".T." : ".F.";
-    case Kind::List: {
-      if (depth >= kDescribeDepth) return "{...}";
-      std::string s = "{";
-      for (std::size_t i = 0; i < value.elements().size(); ++i) {
-        if (i) s += ", ";
-        s += describeAt(value.elements()[i], depth + 1);
-      }
-      return s + "}";
-    }
-    case Kind::CodeBlock: return "code block";
-    case Kind::Object: return "object";
-  }
-  return "?";
+std::string numberText(const Value& value) {
+  if (value.isInteger()) return std::to_string(value.integerValue());
+  return fixedText(value.numberValue(), std::min(static_cast<int>(value.decimals()), kMaxShownDecimals));
 }
+
+class Describer {
+ public:
+  std::string take() { return std::move(out_); }
+
+  void add(const Value& value, int depth) {
+    ++values_;
+    switch (value.kind()) {
+      case Kind::Absent: out_ += "NIL"; return;
+      case Kind::Text: addText(value.text()); return;
+      case Kind::Number: out_ += numberText(value); return;
+      case Kind::Date: out_ += "date " + std::to_string(value.julianDay()); return;
+      case Kind::Timestamp:
+        out_ += "timestamp " + std::to_string(value.julianDay()) + "+" + std::to_string(value.milliseconds()) + "ms";
+        return;
+      case Kind::Logical: out_ += value.logical() ? ".T." : ".F."; return;
+      case Kind::List: addList(value.elements(), depth); return;
+      case Kind::CodeBlock: out_ += "code block"; return;
+      case Kind::Object: out_ += "object"; return;
+    }
+  }
+
+ private:
+  bool spent() const { return values_ >= kDescribeValues || out_.size() >= kDescribeChars; }
+
+  void addText(std::string_view text) {
+    out_ += '"';
+    const std::size_t room = kDescribeChars > out_.size() ? kDescribeChars - out_.size() : 0;
+    if (text.size() <= room) {
+      out_ += text;
+    } else {
+      // Cut before a UTF-8 continuation byte, not inside a character.
+      std::size_t cut = room;
+      while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+      out_ += text.substr(0, cut);
+      out_ += "...";
+    }
+    out_ += '"';
+  }
+
+  void addList(const List& elements, int depth) {
+    if (depth >= kDescribeDepth) {
+      out_ += "{...}";
+      return;
+    }
+    out_ += '{';
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+      if (i) out_ += ", ";
+      if (spent()) {
+        out_ += "...";
+        break;
+      }
+      add(elements[i], depth + 1);
+    }
+    out_ += '}';
+  }
+
+  std::string out_;
+  std::size_t values_ = 0;
+};
 
 }  // namespace
 
-std::string describe(const Value& value) { return describeAt(value, 0); }
+std::string describe(const Value& value) {
+  Describer describer;
+  describer.add(value, 0);
+  return describer.take();
+}
 
 }  // namespace rt

@@ -121,7 +121,9 @@ bool logicalOf(const Value& value, std::string_view operation);
 std::int32_t dateOf(const Value& value, std::string_view operation);  // the day number
 List& listOf(const Value& value, std::string_view operation);
 
-// A readable form of a value, for error reports and test failures.
+// A readable form of a value, for error reports and test failures: numbers
+// whole with their decimals, lists to a depth of 8; at most about 16 KiB and
+// 1000 values, whatever the value holds ("..." where it stops).
 std::string describe(const Value& value);
 
 }  // namespace rt

@@ -24,14 +24,18 @@ inline constexpr int kWriteErrorCode = 2009;         // Write error while the fi
 // for every visible variable of a storable kind whose name matches the mask
 // (include true) or does not (include false); a mask beginning with "*"
 // selects every name. ".mem" is appended to a name without extension.
-// The new file is written beside the old one and takes its place only when
-// complete, so the old file survives any failure.
+// The new file is written beside the old one, under a name unique to the
+// save ("<file>.<number>.tmp"), and takes its place only when complete,
+// keeping the old file's attributes and security; so the old file survives
+// any failure, and the new one is removed on every road that fails.
 // Fails with runtime errors: arguments other than exactly text, text, logical:
 // the argument error (sub-code 2008), nothing touched. The file cannot be
-// created (also: another opener holds it): the create error (2006) offering
-// retry and default; default returns, the old file as it was. A write fails
-// (a full disk): the write error (2009) naming the file, offering retry
-// (writes again from the start) and default; the old file stays as it was.
+// claimed (another opener holds it, it is read-only) or the new file cannot be
+// created: the create error (2006) naming that file, offering retry and
+// default; default returns, the old file as it was. A write to the new file
+// fails (a full disk): the write error (2009) naming the new file; the new
+// file cannot take the old one's place: the write error naming the file; both
+// offer retry (writes again from the start) and default.
 void MVSAVE(const std::vector<rt::Value>& args);
 
 // `__MVRESTORE`(file name: text, additive: logical [, mask: text [, include:
@@ -47,18 +51,6 @@ void MVSAVE(const std::vector<rt::Value>& args);
 // under Windows: held unshared), offering retry and default.
 // A damaged file is not an error: reading stops at the first cut record.
 rt::Value MVRESTORE(const std::vector<rt::Value>& args);
-
-// What MVSAVE hands saveVariableRecord for every name.
-struct SaveContext {
-  std::string_view mask;
-  bool include = true;
-  std::string& records;  // record bytes waiting to be written to the file
-};
-
-// Appends the record of one variable to context.records when the variable is
-// selected (its full name tested against the mask) and holds text, a number,
-// a date, a timestamp or a logical. Returns true, so that the walk goes on.
-bool saveVariableRecord(std::string_view name, const rt::Value& value, SaveContext& context);
 
 // The file name both routines use: ".mem" appended when the last component
 // ("\", "/" and ":" separate them) has no dot after its first character.

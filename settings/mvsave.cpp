@@ -1,3 +1,5 @@
+#include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "runtime/errors.h"
@@ -29,37 +31,16 @@ void appendDouble(std::string& out, double value) {
   appendBytes(out, bytes, sizeof bytes);
 }
 
-// Writes every selected variable and the closing byte to `file`, then pushes
-// it to the disk and closes it. Returns 0, or the OS code of the first failure.
-int writeRecords(rt::File& file, std::string_view mask, bool include) {
-  std::string records;
-  SaveContext context{mask, include, records};
-  for (auto name = rt::firstName(); name; name = rt::nextName(*name)) {
-    if (const rt::Value* value = rt::findVisible(*name)) saveVariableRecord(*name, *value, context);
-    if (records.size() >= kWriteChunk) {
-      if (const int error = file.write(records.data(), records.size())) return error;
-      records.clear();
-    }
-  }
-  records.push_back(static_cast<char>(mvfile::kEndOfFile));
-  if (const int error = file.write(records.data(), records.size())) return error;
-  if (const int error = file.flush()) return error;
-  return file.close();
-}
+// What MVSAVE hands saveVariableRecord for every name.
+struct SaveContext {
+  std::string_view mask;
+  bool include = true;
+  std::string& records;  // record bytes waiting to be written to the file
+};
 
-// Claims the file and creates the new one beside it. The old file is opened
-// unshared, as creating it would, so that a file another program holds is
-// refused here, before anything is written; it is kept open until the new
-// file is complete. Returns 0, or the OS code.
-int openForSave(const std::string& fileName, const std::string& newName, rt::File& old, rt::File& fresh) {
-  int error = rt::openForUpdate(fileName, old);
-  if (rt::isFileNotFound(error)) error = 0;
-  if (error) return error;
-  return rt::createForWriting(newName, fresh);
-}
-
-}  // namespace
-
+// Appends the record of one variable to context.records when the variable is
+// selected (its full name tested against the mask) and holds text, a number,
+// a date, a timestamp or a logical. Returns true, so that the walk goes on.
 bool saveVariableRecord(std::string_view name, const rt::Value& value, SaveContext& context) {
   if (matchNameMask(name, context.mask) != context.include) return true;
   const std::string upper = rt::upperName(name);
@@ -106,33 +87,94 @@ bool saveVariableRecord(std::string_view name, const rt::Value& value, SaveConte
   return true;
 }
 
+// Writes every selected variable and the closing byte to `file`, then pushes
+// it to the disk and closes it. Returns 0, or the OS code of the first failure.
+int writeRecords(rt::File& file, std::string_view mask, bool include) {
+  std::string records;
+  SaveContext context{mask, include, records};
+  for (auto name = rt::firstName(); name; name = rt::nextName(*name)) {
+    if (const rt::Value* value = rt::findVisible(*name)) saveVariableRecord(*name, *value, context);
+    if (records.size() >= kWriteChunk) {
+      if (const int error = file.write(records.data(), records.size())) return error;
+      records.clear();
+    }
+  }
+  records.push_back(static_cast<char>(mvfile::kEndOfFile));
+  if (const int error = file.write(records.data(), records.size())) return error;
+  if (const int error = file.flush()) return error;
+  return file.close();
+}
+
+// A name beside the file that no save is using: the file's name, a number
+// that differs from save to save and ".tmp". Exclusive creation keeps the
+// rest: a name that exists all the same is passed over.
+std::string siblingName(const std::string& fileName) {
+  static std::uint32_t saves = 0;
+  const auto clock = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  const std::uint32_t number = static_cast<std::uint32_t>(clock ^ (clock >> 32)) + 0x9E3779B9u * ++saves;
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string name = fileName + ".";
+  for (int shift = 28; shift >= 0; shift -= 4) name += kHex[(number >> shift) & 0xF];
+  return name + ".tmp";
+}
+
+// Creates the new file under a fresh sibling name; `newName` is the last name
+// tried. Returns 0, or the OS code.
+int createSibling(const std::string& fileName, std::string& newName, rt::File& fresh) {
+  constexpr int kAttempts = 16;
+  int error = 0;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    newName = siblingName(fileName);
+    error = rt::createNew(newName, fresh);
+    if (!rt::isAlreadyExisting(error)) break;
+  }
+  return error;
+}
+
+// The claim on the old file: opened unshared, as creating it would, so that a
+// file another program holds, or one that cannot be written, is refused before
+// anything is written. Returns 0 (also when there is no old file), or the OS code.
+int claim(const std::string& fileName, rt::File& old) {
+  const int error = rt::openForUpdate(fileName, old);
+  return rt::isFileNotFound(error) ? 0 : error;
+}
+
+}  // namespace
+
 void MVSAVE(const std::vector<rt::Value>& args) {
   if (args.size() != 3 || !args[0].isText() || !args[1].isText() || !args[2].isLogical())
     rt::raiseArgumentError("__MVSAVE", args, kSaveArgumentsCode);
   const std::string& givenName = args[0].text();
   const std::string fileName = completeFileName(givenName);
-  const std::string newName = fileName + ".tmp";
   const std::string mask = args[1].text().starts_with('*') ? "*" : args[1].text();
   const bool include = args[2].logical();
 
+  // Each road that fails raises the error naming the file that failed, after
+  // the new file is gone; the old file stays as it was on every one of them.
   for (bool retried = false;; retried = true) {
     rt::File old, fresh;
-    if (const int error = openForSave(fileName, newName, old, fresh)) {
-      const std::string& reported = retried ? fileName : givenName;
-      if (rt::raise(rt::fileError(rt::GenCode::Create, kCreateErrorCode, reported, error)) == rt::Answer::Retry)
+    std::string newName;
+    int error = claim(fileName, old);
+    std::string failed = retried ? fileName : givenName;
+    if (!error) {
+      error = createSibling(fileName, newName, fresh);
+      failed = newName;
+    }
+    if (error) {
+      if (rt::raise(rt::fileError(rt::GenCode::Create, kCreateErrorCode, failed, error)) == rt::Answer::Retry)
         continue;
       return;
     }
-    int error = writeRecords(fresh, mask, include);
+    error = writeRecords(fresh, mask, include);
     if (!error) {
       (void)old.close();  // the claim ends: the new file takes the old one's place
-      error = rt::replaceFile(newName, fileName);
+      error = rt::replaceFile(newName, fileName, siblingName(fileName));
+      if (!error) return;
+      failed = fileName;
     }
-    if (!error) return;
     (void)fresh.close();
     (void)rt::removeFile(newName);
-    if (rt::raise(rt::fileError(rt::GenCode::Write, kWriteErrorCode, fileName, error)) == rt::Answer::Retry)
-      continue;
+    if (rt::raise(rt::fileError(rt::GenCode::Write, kWriteErrorCode, failed, error)) == rt::Answer::Retry) continue;
     return;
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "tests/support/temp_folder.h"
@@ -55,11 +56,36 @@ TEST_F(FilesTest, MissingFilesAreReportedAsNotFound) {
 TEST_F(FilesTest, ReplaceTakesTheOldFilesPlace) {
   writeBytes(path("old"), "old bytes");
   writeBytes(path("new"), "new");
-  EXPECT_EQ(rt::replaceFile(path("new"), path("old")), 0);
+  EXPECT_EQ(rt::replaceFile(path("new"), path("old"), path("backup")), 0);
   EXPECT_EQ(readBytes(path("old")), "new");
   EXPECT_FALSE(exists(path("new")));
+  EXPECT_FALSE(exists(path("backup")));
+  writeBytes(path("new"), "first");
+  EXPECT_EQ(rt::replaceFile(path("new"), path("absent"), path("backup")), 0);
+  EXPECT_EQ(readBytes(path("absent")), "first");
+  EXPECT_EQ(rt::removeFile(path("absent")), 0);
   EXPECT_EQ(rt::removeFile(path("old")), 0);
   EXPECT_FALSE(exists(path("old")));
+}
+
+TEST_F(FilesTest, CreateNewRefusesAnyEntryOfTheName) {
+  writeBytes(path("taken"), "kept");
+  std::filesystem::create_directory(path("folder"));
+  rt::File file;
+  for (const char* name : {"taken", "folder"}) {
+    SCOPED_TRACE(name);
+    const int error = rt::createNew(path(name), file);
+    EXPECT_NE(error, 0);
+    EXPECT_FALSE(file.isOpen());
+    if (std::string_view(name) == "taken") {
+      EXPECT_TRUE(rt::isAlreadyExisting(error));
+    }
+  }
+  EXPECT_EQ(readBytes(path("taken")), "kept");
+  ASSERT_EQ(rt::createNew(path("free"), file), 0);
+  EXPECT_EQ(file.write("x", 1), 0);
+  EXPECT_EQ(file.close(), 0);
+  EXPECT_EQ(readBytes(path("free")), "x");
 }
 
 TEST_F(FilesTest, AppendCreatesAMissingFileAndWritesAtTheEndOfAnExistingOne) {

@@ -182,6 +182,52 @@ TEST(Describe, ShowsValuesAndStopsInAListThatHoldsItself) {
   list.elements().clear();  // let the list go: it holds itself
 }
 
+TEST(Describe, AListThatHoldsItselfManyTimesStaysWithinItsBudget) {
+  for (const int copies : {2, 8, 10, 64}) {
+    SCOPED_TRACE(copies);
+    Value list = Value::newList();
+    for (int i = 0; i < copies; ++i) list.elements().push_back(list);
+    const std::string described = rt::describe(list);
+    EXPECT_LE(described.size(), 17u * 1024u);
+    EXPECT_EQ(described.substr(0, 2), "{{");
+    list.elements().clear();
+  }
+}
+
+TEST(Describe, ALongTextIsCutAtACharacterWithinTheBudget) {
+  std::string cyrillic;
+  for (int i = 0; i < 20000; ++i) cyrillic += "\xD0\xB6";
+  const std::string described = rt::describe(Value::text(cyrillic));
+  EXPECT_LE(described.size(), 16u * 1024u + 8u);
+  ASSERT_GE(described.size(), 5u);
+  EXPECT_EQ(described.substr(described.size() - 4), "...\"");
+  EXPECT_EQ((described.size() - 5) % 2, 0u);  // whole two-byte characters after the quote
+}
+
+TEST(Describe, NumbersAreWholeWithTheirDecimals) {
+  const struct {
+    Value value;
+    const char* described;
+  } kCases[] = {
+      {Value::integer(-9223372036854775807 - 1), "-9223372036854775808"},
+      {Value::number(2.5, 10, 2), "2.50"},
+      {Value::number(-0.125, 10, 1), "-0.1"},
+      {Value::number(1e20, 20, 0), "100000000000000000000"},
+      {Value::number(7.0, 10, -3), "7"},
+      {Value::number(1.0 / 0.0, 10, 2), "inf"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.described);
+    EXPECT_EQ(rt::describe(c.value), c.described);
+  }
+  // 1e300 has 301 digits before its point.
+  const std::string big = rt::describe(Value::number(1e300, 20, 2));
+  ASSERT_EQ(big.size(), 301u + 3u);
+  EXPECT_EQ(big.substr(0, 1), "1");
+  EXPECT_EQ(big.substr(301), ".00");
+  EXPECT_EQ(rt::describe(Value::number(-1.7976931348623157e308, 20, 300)).size(), 1u + 309u + 1u + 255u);
+}
+
 TEST(Numbers, DefaultWidthFollowsTheMagnitude) {
   EXPECT_EQ(Value::integer(5).width(), 10);
   EXPECT_EQ(Value::integer(99999999999).width(), 20);

@@ -539,8 +539,14 @@ TEST_F(MvFileTest, CreateErrorDefaultWritesNothing) {
     EXPECT_NE(e.osCode, 0);
     EXPECT_TRUE(e.canRetry && e.canDefault);
   }
-  EXPECT_EQ(errors[0].fileName, given);            // as the caller passed it
-  EXPECT_EQ(errors[1].fileName, given + ".mem");   // after a retry, completed
+  // The file as the caller passed it (after a retry, completed), or the new
+  // file beside it where that is what failed (a missing folder shows there
+  // first where the old file's claim cannot tell it from a missing file).
+  const auto namesFileOrNewFile = [&](const std::string& name, const std::string& file) {
+    return name == file || (name.starts_with(given + ".mem.") && name.ends_with(".tmp"));
+  };
+  EXPECT_TRUE(namesFileOrNewFile(errors[0].fileName, given)) << errors[0].fileName;
+  EXPECT_TRUE(namesFileOrNewFile(errors[1].fileName, given + ".mem")) << errors[1].fileName;
   EXPECT_FALSE(exists(path("missing-folder")));
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "settings/mvfile.h"
 #include "settings_fixture.h"
 
@@ -54,12 +56,27 @@ TEST_F(SettingsFileTest, FailedWriteKeepsThePreviousFile) {
     EXPECT_EQ(e.genCode, rt::GenCode::Write);
     EXPECT_EQ(e.description, "Write error");
     EXPECT_EQ(e.subCode, 2009);
-    EXPECT_EQ(e.fileName, file);
+    // The write that failed went to the new file beside the old one.
+    EXPECT_TRUE(e.fileName.starts_with(file + ".") && e.fileName.ends_with(".tmp")) << e.fileName;
     EXPECT_EQ(e.osCode, EFBIG);
     EXPECT_TRUE(e.canRetry && e.canDefault);
   }
   EXPECT_EQ(readBytes(file), before);
-  EXPECT_FALSE(exists(file + ".tmp"));
+  EXPECT_FALSE(exists(errors[0].fileName));
+  EXPECT_FALSE(exists(errors[1].fileName));
+}
+
+TEST_F(SettingsFileTest, ReplaceKeepsThePermissionsOfTheOldFile) {
+  rt::Scope routine("TEST");
+  rt::declarePrivate("CVER", Value::text("2.3"));
+  const std::string file = path("rv.mem");
+  MVSAVE({Value::text(file), Value::text("*"), Value::logical(true)});
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  rt::assign("CVER", Value::text("9.9"));
+  MVSAVE({Value::text(file), Value::text("*"), Value::logical(true)});
+  EXPECT_EQ(readBytes(file).substr(32, 3), "9.9");
+  EXPECT_EQ(std::filesystem::status(file).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 }  // namespace
