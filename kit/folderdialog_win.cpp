@@ -1,6 +1,7 @@
 #include "kit/folderdialog.h"
 
 #include "kit/handles_win.h"
+#include "kit/session_win.h"
 #include "runtime/wintext.h"
 
 namespace kit {
@@ -19,6 +20,7 @@ int CALLBACK browseCallback(HWND, UINT message, LPARAM, LPARAM) {
 }  // namespace
 
 std::string GETFOLDER() {
+  startOle();  // the dialog's new style needs it
   PIDLIST_ABSOLUTE drives = nullptr;
   const UniqueItemIdList root(SUCCEEDED(SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &drives)) ? drives
                                                                                                      : nullptr);

@@ -1,13 +1,12 @@
-// Owners of the kit's Windows handles and COM pointers: each closes or
-// releases what it holds when it goes, so no handle leaks on any path.
+// Owners of the kit's Windows handles: each closes or releases what it holds
+// when it goes, so no handle leaks on any path. COM pointers, BSTRs and
+// VARIANTs have their owners in runtime/winhandle.h.
 #pragma once
 
 #include <windows.h>
 #include <commctrl.h>
 #include <objbase.h>
 #include <shlobj.h>
-
-#include <utility>
 
 #include "runtime/winhandle.h"
 
@@ -39,38 +38,5 @@ using UniqueGdiObject = rt::UniqueWinHandle<GdiObjectTraits, HGDIOBJ>;
 using UniqueScreenDc = rt::UniqueWinHandle<ScreenDcTraits, HDC>;
 using UniqueImageList = rt::UniqueWinHandle<ImageListTraits, HIMAGELIST>;
 using UniqueItemIdList = rt::UniqueWinHandle<ItemIdListTraits, PIDLIST_ABSOLUTE>;
-
-// A COM interface pointer that holds one reference.
-template <typename T>
-class ComPtr {
- public:
-  ComPtr() = default;
-  ~ComPtr() { reset(); }
-  ComPtr(ComPtr&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
-  ComPtr& operator=(ComPtr&& other) noexcept {
-    if (this != &other) {
-      reset();
-      p_ = std::exchange(other.p_, nullptr);
-    }
-    return *this;
-  }
-  ComPtr(const ComPtr&) = delete;
-  ComPtr& operator=(const ComPtr&) = delete;
-
-  T* get() const { return p_; }
-  T* operator->() const { return p_; }
-  explicit operator bool() const { return p_ != nullptr; }
-  // For a call that hands out a new reference; releases the old one first.
-  T** put() {
-    reset();
-    return &p_;
-  }
-  void reset() {
-    if (p_) std::exchange(p_, nullptr)->Release();
-  }
-
- private:
-  T* p_ = nullptr;
-};
 
 }  // namespace kit

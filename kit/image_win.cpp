@@ -2,6 +2,7 @@
 
 #include <wincodec.h>
 
+#include "kit/session_win.h"
 #include "runtime/wintext.h"
 
 namespace kit {
@@ -13,11 +14,12 @@ Bitmap loadPngResource(std::string_view name) {
   auto* data = static_cast<BYTE*>(loaded != nullptr ? LockResource(loaded) : nullptr);
   if (data == nullptr) return {};
 
-  ComPtr<IWICImagingFactory> factory;
-  ComPtr<IWICStream> stream;
-  ComPtr<IWICBitmapDecoder> decoder;
-  ComPtr<IWICBitmapFrameDecode> frame;
-  ComPtr<IWICBitmapSource> pixels;
+  startOle();
+  rt::ComPtr<IWICImagingFactory> factory;
+  rt::ComPtr<IWICStream> stream;
+  rt::ComPtr<IWICBitmapDecoder> decoder;
+  rt::ComPtr<IWICBitmapFrameDecode> frame;
+  rt::ComPtr<IWICBitmapSource> pixels;
   UINT width = 0;
   UINT height = 0;
   if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,

@@ -1,6 +1,7 @@
 // The kit's start: it initialises itself (UTF-8 as the active code page, the
-// common controls, OLE, the default control font Arial 9, the kit variable
-// _KIT_DEFAULTICONNAME) and runs the program's entry under its error handler.
+// common controls, the default control font Arial 9, the kit variable
+// _KIT_DEFAULTICONNAME; OLE only when first needed) and runs the program's
+// entry under its error handler.
 #pragma once
 
 #include <functional>

@@ -5,6 +5,8 @@
 #include <commctrl.h>
 #include <ole2.h>
 
+#include <utility>
+
 #include "kit/errorhandler_win.h"
 #include "kit/handles_win.h"
 #include "kit/window.h"
@@ -19,6 +21,9 @@ namespace {
 constexpr int kPointsPerInch = 72;
 
 HFONT sessionFont = nullptr;
+// OLE starts when a routine first needs it (automation objects, the folder
+// dialog, image decoding), not with the session: most runs never need it.
+bool oleStarted = false;
 
 [[noreturn]] void failedToStart(std::string_view operation, int osCode) {
   rt::RuntimeError e = rt::makeError(rt::GenCode::Create, 0, operation);
@@ -40,17 +45,21 @@ UniqueGdiObject createFont(const FontArgs& args) {
 }
 
 struct Session::Resources {
-  struct Ole {
-    Ole() {
-      const HRESULT hr = OleInitialize(nullptr);
-      if (FAILED(hr)) failedToStart("OleInitialize", static_cast<int>(hr));
-    }
-    ~Ole() { OleUninitialize(); }
-    Ole(const Ole&) = delete;
-    Ole& operator=(const Ole&) = delete;
-  } ole;
   UniqueGdiObject font = createFont({});
 };
+
+void startOle() {
+  if (oleStarted) return;
+  const HRESULT hr = OleInitialize(nullptr);
+  if (FAILED(hr)) {
+    rt::RuntimeError e = rt::makeError(rt::GenCode::NoObject, 0, "OleInitialize");
+    e.subsystem = std::string(kKitSubsystem);
+    e.description = "COM cannot be started";
+    e.osCode = static_cast<int>(hr);
+    rt::raiseFatal(std::move(e));
+  }
+  oleStarted = true;
+}
 
 Session::Session() {
   rt::selectCodePage(rt::CodePage::UTF8);
@@ -65,6 +74,7 @@ Session::Session() {
 Session::~Session() {
   destroyAllWindows();
   sessionFont = nullptr;
+  if (std::exchange(oleStarted, false)) OleUninitialize();
 }
 
 HFONT defaultFont() { return sessionFont; }

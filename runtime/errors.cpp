@@ -56,6 +56,7 @@ std::string_view genCodeDescription(GenCode code) {
     case GenCode::NoVariable: return "Variable does not exist";
     case GenCode::Create: return "Create error";
     case GenCode::Open: return "Open error";
+    case GenCode::Read: return "Read error";
     case GenCode::Write: return "Write error";
     case GenCode::NoObject: return "Object error";
   }

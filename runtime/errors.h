@@ -21,6 +21,7 @@ enum class GenCode : int {
   NoVariable = 14,       // "Variable does not exist"
   Create = 20,           // "Create error"
   Open = 21,             // "Open error"
+  Read = 22,             // "Read error"
   Write = 24,            // "Write error"
   NoObject = 30,         // "Object error" (COM automation)
 };

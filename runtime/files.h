@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace rt {
@@ -80,6 +81,14 @@ class File {
 // gone afterwards. Returns 0, or the OS error code; on failure `to` is as it
 // was.
 [[nodiscard]] int replaceFile(std::string_view from, std::string_view to, std::string_view backup);
+// A name beside `fileName` that no other save or copy is using: the file's
+// name, a number that differs from call to call and ".tmp".
+std::string siblingName(std::string_view fileName);
+// Creates a new file (createNew) under a fresh sibling name of `fileName`;
+// a name that exists all the same is passed over. `newName` is the last name
+// tried. Returns 0, or the OS error code.
+[[nodiscard]] int createSibling(std::string_view fileName, std::string& newName, File& file);
+
 // Deletes a file. Returns 0, or the OS error code.
 [[nodiscard]] int removeFile(std::string_view path);
 
@@ -87,5 +96,32 @@ class File {
 bool isFileNotFound(int osCode);
 // Whether an OS error code says that an entry of the name exists already.
 bool isAlreadyExisting(int osCode);
+
+// Whether the directory search of `pattern` finds an entry that is neither
+// hidden nor system; folders count only when `foldersCount`. The last
+// component may hold the wildcards "*" and "?"; a pattern without a folder
+// part searches the current directory. The whole pattern is searched as given;
+// a search that fails (no such folder or drive, no medium, a name the platform
+// cannot take, a NUL byte) finds nothing. Natively nothing is hidden or system.
+bool searchFindsVisible(std::string_view pattern, bool foldersCount);
+
+// The file-existence test: true only when an existing file that is neither a
+// folder, hidden nor system matches `path` (wildcards as above).
+bool fileExists(std::string_view path);
+
+// Creates one folder, whose parent must exist. Returns 0, or the OS error code.
+[[nodiscard]] int createFolder(std::string_view path);
+
+// Copies `source` over `destination` in blocks of 65536 bytes. The copy goes
+// to a new file beside the destination (createSibling) and takes the
+// destination's place only when complete (replaceFile), so a failed copy
+// leaves the destination as it was and its temporary file removed. The source is opened
+// shared. Failures raise runtime errors that offer retry and default: the
+// source that cannot be opened (Open error, the source named) or read (Read
+// error, the source named), the copy that cannot be created or put in place
+// (Create error, the destination named), a short write (Write error, the
+// destination named). Retry copies again from the start; Default gives up and
+// returns false. True when the file was copied.
+bool copyFile(std::string_view source, std::string_view destination);
 
 }  // namespace rt

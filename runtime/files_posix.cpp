@@ -1,5 +1,6 @@
 #include <errno.h>
 #include <fcntl.h>
+#include <glob.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,5 +119,21 @@ int removeFile(std::string_view path) { return ::unlink(std::string(path).c_str(
 bool isFileNotFound(int osCode) { return osCode == ENOENT; }
 
 bool isAlreadyExisting(int osCode) { return osCode == EEXIST; }
+
+bool searchFindsVisible(std::string_view pattern, bool foldersCount) {
+  if (pattern.find('\0') != std::string_view::npos) return false;
+  glob_t found{};
+  bool any = false;
+  if (::glob(std::string(pattern).c_str(), GLOB_NOSORT | GLOB_NOESCAPE, nullptr, &found) == 0) {
+    for (std::size_t i = 0; i < found.gl_pathc && !any; ++i) {
+      struct stat entry{};
+      any = ::stat(found.gl_pathv[i], &entry) == 0 && (foldersCount || !S_ISDIR(entry.st_mode));
+    }
+  }
+  ::globfree(&found);
+  return any;
+}
+
+int createFolder(std::string_view path) { return ::mkdir(std::string(path).c_str(), 0777) == 0 ? 0 : errno; }
 
 }  // namespace rt

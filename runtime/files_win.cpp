@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/files.h"
+#include "runtime/winhandle.h"
 #include "runtime/wintext.h"
 
 namespace rt {
@@ -128,5 +129,25 @@ int removeFile(std::string_view path) {
 bool isFileNotFound(int osCode) { return osCode == ERROR_FILE_NOT_FOUND; }
 
 bool isAlreadyExisting(int osCode) { return osCode == ERROR_FILE_EXISTS || osCode == ERROR_ALREADY_EXISTS; }
+
+bool searchFindsVisible(std::string_view pattern, bool foldersCount) {
+  if (pattern.find('\0') != std::string_view::npos) return false;
+  const std::wstring wide = toWide(pattern);
+  WIN32_FIND_DATAW entry;
+  // No "insert a disk" box for an empty drive: the search simply fails.
+  const UINT oldMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+  const UniqueFind search(FindFirstFileExW(wide.c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0));
+  SetErrorMode(oldMode);
+  if (!search) return false;
+  const DWORD excluded = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | (foldersCount ? 0 : FILE_ATTRIBUTE_DIRECTORY);
+  do {
+    if ((entry.dwFileAttributes & excluded) == 0) return true;
+  } while (FindNextFileW(search.get(), &entry));
+  return false;
+}
+
+int createFolder(std::string_view path) {
+  return CreateDirectoryW(toWide(path).c_str(), nullptr) ? 0 : static_cast<int>(GetLastError());
+}
 
 }  // namespace rt

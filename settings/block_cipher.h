@@ -3,9 +3,11 @@
 // has exactly the length of the input; nothing is added, nothing is checked.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/value.h"
 
@@ -35,8 +37,46 @@ std::string nxs_decrypt(std::string_view data, std::string_view key);
 rt::Value nxs_crypt(const rt::Value& data, const rt::Value& key);
 rt::Value nxs_decrypt(const rt::Value& data, const rt::Value& key);
 
-// ---- The inner steps. `kl` is the capped key length (at most kMaxCipherKey).
-// None of them allocates or fails.
+// A key made ready for many calls: its first 256 bytes, its keystream start
+// words and its key orders, each order built the first time a data length
+// needs it. Ordering the key is cubic in its length at worst, so a caller
+// that enciphers often under one key holds one of these. The results are
+// exactly those of the plain forms under the same key bytes. Filling in the
+// orders changes the object: one thread at a time.
+class PreparedKey {
+ public:
+  explicit PreparedKey(std::string_view key);
+
+  // A key order and its inverse: order[j] is the place that byte j of a
+  // block goes to, inverse[i] the byte that comes to place i.
+  struct Orders {
+    const std::uint8_t* order;
+    const std::uint8_t* inverse;
+  };
+  // The orders of size m (m <= length()), built on first use.
+  Orders orders(std::uint32_t m);
+
+  const std::uint8_t* bytes() const { return bytes_.data(); }
+  std::uint32_t length() const { return static_cast<std::uint32_t>(bytes_.size()); }
+  const std::array<std::uint32_t, 3>& startWords() const { return startWords_; }
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+  std::array<std::uint32_t, 3> startWords_;
+  std::vector<std::uint8_t> orders_;  // size m: the order, then its inverse, from offset m * (m - 1)
+  std::array<bool, kMaxCipherKey + 1> built_{};  // built_[m]: the orders of size m are in place
+};
+
+// The buffer and text forms under a prepared key; same rules as above.
+void nxs_crypt(const std::uint8_t* source, std::uint32_t n, PreparedKey& key, std::uint8_t* destination);
+void nxs_decrypt(const std::uint8_t* source, std::uint32_t n, PreparedKey& key, std::uint8_t* destination);
+std::string nxs_crypt(std::string_view data, PreparedKey& key);
+std::string nxs_decrypt(std::string_view data, PreparedKey& key);
+
+// ---- The inner steps, byte by byte as the cipher defines them. The forms
+// above give the same bytes in one pass over the data, a word at a time.
+// `kl` is the capped key length (at most kMaxCipherKey). None of them
+// allocates or fails.
 
 // Fills order[0 .. m-1] with the key order of size m: indices of key[0 .. m-1]
 // by ascending unsigned byte, ties left as the exchange procedure leaves them

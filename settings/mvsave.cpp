@@ -1,4 +1,3 @@
-#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -105,32 +104,6 @@ int writeRecords(rt::File& file, std::string_view mask, bool include) {
   return file.close();
 }
 
-// A name beside the file that no save is using: the file's name, a number
-// that differs from save to save and ".tmp". Exclusive creation keeps the
-// rest: a name that exists all the same is passed over.
-std::string siblingName(const std::string& fileName) {
-  static std::uint32_t saves = 0;
-  const auto clock = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  const std::uint32_t number = static_cast<std::uint32_t>(clock ^ (clock >> 32)) + 0x9E3779B9u * ++saves;
-  constexpr char kHex[] = "0123456789abcdef";
-  std::string name = fileName + ".";
-  for (int shift = 28; shift >= 0; shift -= 4) name += kHex[(number >> shift) & 0xF];
-  return name + ".tmp";
-}
-
-// Creates the new file under a fresh sibling name; `newName` is the last name
-// tried. Returns 0, or the OS code.
-int createSibling(const std::string& fileName, std::string& newName, rt::File& fresh) {
-  constexpr int kAttempts = 16;
-  int error = 0;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    newName = siblingName(fileName);
-    error = rt::createNew(newName, fresh);
-    if (!rt::isAlreadyExisting(error)) break;
-  }
-  return error;
-}
-
 // The claim on the old file: opened unshared, as creating it would, so that a
 // file another program holds, or one that cannot be written, is refused before
 // anything is written. Returns 0 (also when there is no old file), or the OS code.
@@ -157,7 +130,7 @@ void MVSAVE(const std::vector<rt::Value>& args) {
     int error = claim(fileName, old);
     std::string failed = retried ? fileName : givenName;
     if (!error) {
-      error = createSibling(fileName, newName, fresh);
+      error = rt::createSibling(fileName, newName, fresh);
       failed = newName;
     }
     if (error) {
@@ -168,7 +141,7 @@ void MVSAVE(const std::vector<rt::Value>& args) {
     error = writeRecords(fresh, mask, include);
     if (!error) {
       (void)old.close();  // the claim ends: the new file takes the old one's place
-      error = rt::replaceFile(newName, fileName, siblingName(fileName));
+      error = rt::replaceFile(newName, fileName, rt::siblingName(fileName));
       if (!error) return;
       failed = fileName;
     }

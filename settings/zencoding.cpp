@@ -11,6 +11,12 @@ namespace settings {
 
 namespace {
 
+// The fixed key, prepared once for the whole run.
+PreparedKey& fixedKey() {
+  static PreparedKey key(cipherKey());
+  return key;
+}
+
 int shiftOf(int keyNumber) { return ((keyNumber % 3) + 3) % 3; }
 
 std::string shifted(std::string_view text, int by) {
@@ -36,11 +42,11 @@ void transformAll(Transform transform) {
 }  // namespace
 
 std::string MYZCRYPT(std::string_view text, int keyNumber) {
-  return nxs_crypt(shifted(text, shiftOf(keyNumber)), cipherKey());
+  return nxs_crypt(shifted(text, shiftOf(keyNumber)), fixedKey());
 }
 
 std::string MYZUNCRYPT(std::string_view encoded, int keyNumber) {
-  return shifted(nxs_decrypt(encoded, cipherKey()), 256 - shiftOf(keyNumber));
+  return shifted(nxs_decrypt(encoded, fixedKey()), 256 - shiftOf(keyNumber));
 }
 
 bool CRYPTZVAR(std::optional<int> number) {

@@ -241,6 +241,81 @@ TEST(BlockCipher, RoundTripsAroundEveryBoundary) {
   }
 }
 
+// The cipher as its three steps, one after the other, byte by byte.
+Bytes stepByStepCrypt(const Bytes& plain, const Bytes& key) {
+  const auto kl = std::min<std::uint32_t>(size32(key), settings::kMaxCipherKey);
+  Bytes out(plain.size());
+  settings::nxs_scramble(plain.data(), size32(plain), key.data(), kl, out.data());
+  settings::nxs_xorcode(out.data(), size32(out), key.data(), kl);
+  settings::nxs_xorcyclic(out.data(), size32(out), key.data(), kl);
+  return out;
+}
+
+Bytes stepByStepDecrypt(const Bytes& cipher, const Bytes& key) {
+  const auto kl = std::min<std::uint32_t>(size32(key), settings::kMaxCipherKey);
+  Bytes out = cipher;
+  settings::nxs_xorcyclic(out.data(), size32(out), key.data(), kl);
+  settings::nxs_xordecode(out.data(), size32(out), key.data(), kl);
+  settings::nxs_unscramble(out.data(), size32(out), key.data(), kl);
+  return out;
+}
+
+// "" when the two are the same, else where they first differ (whole buffers
+// of kilobytes would drown the report).
+std::string firstDifference(const Bytes& got, const Bytes& want) {
+  if (got.size() != want.size()) return "length " + std::to_string(got.size()) + ", want " + std::to_string(want.size());
+  for (std::size_t i = 0; i < got.size(); ++i)
+    if (got[i] != want[i]) return "byte " + std::to_string(i) + ": " + toHex(&got[i], 1) + ", want " + toHex(&want[i], 1);
+  return "";
+}
+
+// The one-pass forms, plain and prepared, against the steps: every key length
+// that moves the word loops' edges (a block of 8, 9, 16 bytes), every data
+// length around the blocks, the groups and the 4 KiB runs. One prepared key
+// serves all lengths, so orders built for one length are reused for others.
+TEST(BlockCipher, OnePassEqualsTheStepsOneByOne) {
+  std::vector<std::size_t> keySizes{0, 1, 2, 3, 4, 5, 7, 8, 9, 12, 15, 16, 17, 25, 26, 27, 64, 255, 256, 300};
+  for (const std::size_t keySize : keySizes) {
+    const std::size_t kl = std::min<std::size_t>(keySize, 256);
+    for (const Bytes& key : {patternBytes(keySize, 11), repetitiveHighKey(keySize)}) {
+      settings::PreparedKey prepared(std::string_view(reinterpret_cast<const char*>(key.data()), key.size()));
+      std::vector<std::size_t> lengths;
+      for (std::size_t n = 0; n <= 40; ++n) lengths.push_back(n);
+      const std::size_t run = 12 * kl * (4096 / std::max<std::size_t>(12 * kl, 1));
+      for (const std::size_t around : {kl, 2 * kl, 12 * kl, std::size_t{4096}, run})
+        for (std::size_t n = around > 2 ? around - 2 : 0; n <= around + 2; ++n) lengths.push_back(n);
+      lengths.push_back(20000);
+      for (const std::size_t n : lengths) {
+        SCOPED_TRACE("key " + std::to_string(keySize) + " bytes " + toHex(key.data(), std::min<std::size_t>(keySize, 1)) +
+                     "..., data " + std::to_string(n));
+        const Bytes data = patternBytes(n, static_cast<std::uint32_t>(3 * n + keySize));
+        const Bytes cipher = stepByStepCrypt(data, key);
+        const Bytes plain = stepByStepDecrypt(data, key);
+        Bytes out(n);
+        nxs_crypt(data.data(), size32(data), key.data(), size32(key), out.data());
+        ASSERT_EQ(firstDifference(out, cipher), "");
+        nxs_crypt(data.data(), size32(data), prepared, out.data());
+        ASSERT_EQ(firstDifference(out, cipher), "");
+        nxs_decrypt(data.data(), size32(data), key.data(), size32(key), out.data());
+        ASSERT_EQ(firstDifference(out, plain), "");
+        nxs_decrypt(data.data(), size32(data), prepared, out.data());
+        ASSERT_EQ(firstDifference(out, plain), "");
+      }
+    }
+  }
+}
+
+TEST(BlockCipherText, PreparedKeyGivesThePlainKeysText) {
+  const std::string key = "Q3tuLwardYm#_zeoPrugx!n7Hb";
+  settings::PreparedKey prepared(key);
+  for (const std::string& data : {std::string(), std::string("2.3"), std::string("D:\\Korvelo\0x", 12),
+                                  std::string(100, '\xE2')}) {
+    SCOPED_TRACE(toHex(data));
+    EXPECT_EQ(toHex(nxs_crypt(data, prepared)), toHex(nxs_crypt(data, key)));
+    EXPECT_EQ(toHex(nxs_decrypt(data, prepared)), toHex(nxs_decrypt(data, key)));
+  }
+}
+
 TEST(BlockCipher, KeyActsAsItsFirst256Bytes) {
   const Bytes longKey = patternBytes(300, 3);
   const Bytes plain = patternBytes(600, 4);

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TempFolderTest : public testing::Test {
  protected:
@@ -40,6 +42,15 @@ class TempFolderTest : public testing::Test {
   }
 
   static bool exists(const std::string& file) { return std::filesystem::exists(file); }
+
+  // The names in the test's folder, sorted: what a routine left behind.
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
  private:
   std::filesystem::path folder_;

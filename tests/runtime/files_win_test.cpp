@@ -1,0 +1,88 @@
+// What only Windows has: hidden and system attributes, and share modes that
+// refuse a copy's source or destination.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "runtime/files.h"
+#include "runtime/winhandle.h"
+#include "runtime/wintext.h"
+#include "tests/support/answered_errors.h"
+
+namespace {
+
+using FilesWinTest = AnsweredErrorsTest;
+
+constexpr int kSharingViolation = 32;  // ERROR_SHARING_VIOLATION
+
+rt::UniqueFile holdUnshared(const std::string& name) {
+  return rt::UniqueFile(CreateFileW(rt::toWide(name).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+TEST_F(FilesWinTest, HiddenAndSystemFilesDoNotExist) {
+  const struct {
+    const char* name;
+    DWORD attributes;
+    bool exists;
+  } kCases[] = {
+      {"plain.exe", FILE_ATTRIBUTE_NORMAL, true},
+      {"readonly.exe", FILE_ATTRIBUTE_READONLY, true},
+      {"archive.exe", FILE_ATTRIBUTE_ARCHIVE, true},
+      {"hidden.exe", FILE_ATTRIBUTE_HIDDEN, false},
+      {"system.exe", FILE_ATTRIBUTE_SYSTEM, false},
+      {"both.exe", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(path(c.name), "MZ");
+    ASSERT_TRUE(SetFileAttributesW(rt::toWide(path(c.name)).c_str(), c.attributes));
+    EXPECT_EQ(rt::fileExists(path(c.name)), c.exists);
+  }
+  // A wildcard that matches only hidden or system files finds nothing; one
+  // that also matches a plain file finds it.
+  EXPECT_FALSE(rt::fileExists(path("*m.exe")));
+  EXPECT_TRUE(rt::fileExists(path("*.exe")));
+}
+
+TEST_F(FilesWinTest, PathsLongerThanTheOldLimitAreTestedWhole) {
+  // A name of 300 bytes cannot be resolved (no component may pass 255), so it
+  // does not exist, although its first 262 bytes might name a file.
+  writeBytes(path("rv.exe"), "MZ");
+  EXPECT_FALSE(rt::fileExists(path("rv.exe") + std::string(300, 'x')));
+}
+
+TEST_F(FilesWinTest, ASourceHeldWithoutSharingRefusesTheCopyWithCode32) {
+  writeBytes(path("source"), "bytes");
+  const rt::UniqueFile held = holdUnshared(path("source"));
+  ASSERT_TRUE(held);
+  answers = {rt::Answer::Default};
+  bool copied = true;
+  EXPECT_FALSE(run([&] { copied = rt::copyFile(path("source"), path("copy")); }).has_value());
+  EXPECT_FALSE(copied);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].genCode, rt::GenCode::Open);
+  EXPECT_EQ(errors[0].osCode, kSharingViolation);
+  EXPECT_EQ(errors[0].fileName, path("source"));
+  EXPECT_EQ(entries(), (std::vector<std::string>{"source"}));
+}
+
+TEST_F(FilesWinTest, ADestinationHeldWithoutSharingStaysWholeAndTheTemporaryGoes) {
+  writeBytes(path("source"), "new bytes");
+  writeBytes(path("copy"), "old bytes");
+  {
+    const rt::UniqueFile held = holdUnshared(path("copy"));
+    ASSERT_TRUE(held);
+    answers = {rt::Answer::Default};
+    bool copied = true;
+    EXPECT_FALSE(run([&] { copied = rt::copyFile(path("source"), path("copy")); }).has_value());
+    EXPECT_FALSE(copied);
+  }
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].genCode, rt::GenCode::Create);
+  EXPECT_EQ(errors[0].fileName, path("copy"));
+  EXPECT_EQ(readBytes(path("copy")), "old bytes");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"copy", "source"}));
+}
+
+}  // namespace
