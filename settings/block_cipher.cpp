@@ -232,6 +232,8 @@ void gatherBlocks(const std::uint8_t* source, std::uint8_t* destination, const s
   for (std::uint32_t s = 0; s < length; s += b) {
     const std::uint8_t* in = source + s;
     std::uint8_t* out = destination + s;
+    // Unrolled, the loop's own count and test stop costing as much as the byte's move.
+#pragma GCC unroll 8
     for (std::uint32_t j = 0; j < b; ++j) out[j] = in[local[j]];
   }
 }
