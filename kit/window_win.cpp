@@ -231,11 +231,10 @@ LRESULT Window::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SHOWWINDOW:
       // The tooltips wait for the message loop, after the first paint; when
       // the message cannot be posted they are made at once.
-      if (wParam && !tooltips_.empty() && !PostMessageW(hwnd, kCreateTooltips, 0, 0))
-        runGuarded([this] { createTooltips(); });
+      if (wParam && !tooltips_.empty() && !PostMessageW(hwnd, kCreateTooltips, 0, 0)) createTooltips();
       break;
     case kCreateTooltips:
-      runGuarded([this] { createTooltips(); });
+      createTooltips();
       return 0;
     case WM_CLOSE:
       RELEASEALLWINDOWS();
