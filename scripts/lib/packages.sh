@@ -5,6 +5,7 @@ korvelo_packages=(
   googletest libbenchmark-dev
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 fonts-wine fonts-liberation xvfb xauth x11-apps xdotool imagemagick
+  dpkg-dev tcl liblnk-utils
 )
 
 korvelo_install_packages() {
