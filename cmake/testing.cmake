@@ -7,6 +7,17 @@ set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 add_subdirectory(${KORVELO_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
+# In the Windows build every test runs under Wine on a private Xvfb: one Wine
+# session for the whole ctest run, brought up by its first test and ended by
+# its last. Each test that runs Wine requires the fixture korvelo_wine.
+if(KORVELO_WINDOWS)
+  foreach(step start end)
+    add_test(NAME wine_session_${step} COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-session ${step})
+  endforeach()
+  set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP korvelo_wine)
+  set_tests_properties(wine_session_end PROPERTIES FIXTURES_CLEANUP korvelo_wine)
+endif()
+
 # korvelo_add_test(NAME SOURCES... LIBS ...): one test program, run by ctest as
 # one test (under Wine in the Windows build: one Wine start per program).
 function(korvelo_add_test name)
@@ -14,6 +25,9 @@ function(korvelo_add_test name)
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gtest GTest::gtest_main korvelo_build_flags)
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+  if(KORVELO_WINDOWS)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED korvelo_wine)
+  endif()
   if(arg_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${arg_LABELS}")
   endif()

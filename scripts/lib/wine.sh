@@ -1,53 +1,103 @@
 # Shared by the scripts that run Windows programs: a private Wine prefix inside
-# the build folder (never ~/.wine), quiet Wine, and a display (Xvfb when none).
-# Source it; it defines korvelo_wine_env, which exports WINEPREFIX, DISPLAY and friends.
+# the build folder (never ~/.wine), quiet Wine, and a display. Source it.
+#   korvelo_wine_env [--user-display]  exports WINEPREFIX, DISPLAY and friends;
+#       DISPLAY is an Xvfb of our own, whatever DISPLAY was, so tests and
+#       pictures never touch the user's screen; --user-display keeps the
+#       caller's DISPLAY (scripts/run).
+#   korvelo_wine_up    succeeds while our Xvfb runs.
+#   korvelo_wine_end   ends the prefix's Wine processes and its wineserver,
+#       then our Xvfb. A script that found no Xvfb up calls it on exit.
 
 korvelo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-# Starts (once) an Xvfb of our own and prints its display; reuses a live one.
+korvelo_wine_vars() {
+  export WINEPREFIX="${KORVELO_WINEPREFIX:-$korvelo_root/build/windows/wineprefix}"
+  export WINEDEBUG="${WINEDEBUG:--all}"
+  # No Mono/Gecko install prompts, no menu entries written for the host desktop.
+  export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}"
+  export WINEARCH=win64
+  korvelo_wine_state="$WINEPREFIX.state"
+  mkdir -p "$korvelo_wine_state"
+}
+
+korvelo_wine_up() {
+  korvelo_wine_vars
+  local n pid
+  n=$(cat "$korvelo_wine_state/xvfb.display" 2>/dev/null) &&
+    pid=$(cat "$korvelo_wine_state/xvfb.pid" 2>/dev/null) &&
+    [ -S "/tmp/.X11-unix/X$n" ] && kill -0 "$pid" 2>/dev/null
+}
+
+# Starts (once) our Xvfb and prints its display; reuses a live one.
 korvelo_xvfb() {
-  local state="$1/xvfb.display" n
-  if [ -f "$state" ]; then
-    n=$(cat "$state")
-    if [ -S "/tmp/.X11-unix/X$n" ] && kill -0 "$(cat "$1/xvfb.pid" 2>/dev/null)" 2>/dev/null; then
-      echo ":$n"; return 0
-    fi
+  local n
+  if korvelo_wine_up; then
+    echo ":$(cat "$korvelo_wine_state/xvfb.display")"; return 0
   fi
   for n in $(seq 91 139); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
     setsid Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 < /dev/null 9>&- &
-    echo $! > "$1/xvfb.pid"
+    echo $! > "$korvelo_wine_state/xvfb.pid"
     for _ in $(seq 1 50); do [ -S "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-    echo "$n" > "$state"
+    echo "$n" > "$korvelo_wine_state/xvfb.display"
     echo ":$n"; return 0
   done
   echo "no free X display for Xvfb" >&2; return 1
 }
 
 korvelo_wine_env() {
-  export WINEPREFIX="${KORVELO_WINEPREFIX:-$korvelo_root/build/windows/wineprefix}"
-  export WINEDEBUG="${WINEDEBUG:--all}"
-  # No Mono/Gecko install prompts, no menu entries written for the host desktop.
-  export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}"
-  export WINEARCH=win64
-  local state="$WINEPREFIX.state"
-  mkdir -p "$state"
+  korvelo_wine_vars
+  local own=yes
+  [ "${1:-}" = --user-display ] && own=""
   (
     flock 9
-    if [ -z "${DISPLAY:-}" ]; then korvelo_xvfb "$state" > "$state/display.now"; else echo "$DISPLAY" > "$state/display.now"; fi
+    local display=${DISPLAY:-}
+    if [ -n "$own" ]; then
+      display=$(korvelo_xvfb)
+      echo "$display" > "$korvelo_wine_state/display.now"
+    fi
     if [ ! -f "$WINEPREFIX/.korvelo-ready" ]; then
+      echo "Creating the Wine prefix $WINEPREFIX (once; about 30 s)" >&2
       mkdir -p "$WINEPREFIX"
-      DISPLAY=$(cat "$state/display.now") wineboot -i >/dev/null 2>&1 9>&-
-      DISPLAY=$(cat "$state/display.now") wineserver -w 9>&-
+      DISPLAY=$display wineboot -i >/dev/null 2>&1 9>&-
+      DISPLAY=$display wineserver -w 9>&-
       touch "$WINEPREFIX/.korvelo-ready"
     fi
+    # Debian's Wine looks for its own fonts through a path it cannot open, so
+    # the title-bar buttons, drawn with Marlett, came out as the letters
+    # "0 1 r". Marlett goes where Windows keeps its fonts. Wine's Tahoma stays
+    # out: it lacks letters of the Macedonian and Serbian alphabets (ј, љ, њ),
+    # which the fonts Wine takes from the system have.
+    local fonts=$WINEPREFIX/drive_c/windows/Fonts
+    [ -f "$fonts/marlett.ttf" ] || cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
     # Bring the Wine session (server, services, desktop) up here with its
     # output going nowhere: started by a test program instead, it would hold
     # that test's output pipe open, and ctest would wait for the session to end.
-    DISPLAY=$(cat "$state/display.now") wineserver -p30 >/dev/null 2>&1 </dev/null 9>&- || true
-    DISPLAY=$(cat "$state/display.now") wine cmd /c exit >/dev/null 2>&1 </dev/null 9>&- || true
-  ) 9> "$state/lock"
-  # Read under the lock too: another start may be rewriting the file right now.
-  export DISPLAY
-  DISPLAY=$(flock "$state/lock" cat "$state/display.now")
+    DISPLAY=$display wineserver -p30 >/dev/null 2>&1 </dev/null 9>&- || true
+    DISPLAY=$display wine cmd /c exit >/dev/null 2>&1 </dev/null 9>&- || true
+  ) 9> "$korvelo_wine_state/lock"
+  if [ -n "$own" ]; then
+    # Read under the lock too: another start may be rewriting the file right now.
+    export DISPLAY
+    DISPLAY=$(flock "$korvelo_wine_state/lock" cat "$korvelo_wine_state/display.now")
+  fi
+}
+
+korvelo_wine_end() {
+  korvelo_wine_vars
+  (
+    flock 9
+    if [ -f "$WINEPREFIX/.korvelo-ready" ]; then
+      wineserver -k >/dev/null 2>&1 9>&- || true
+      wineserver -w >/dev/null 2>&1 9>&- || true
+    fi
+    local pid
+    pid=$(cat "$korvelo_wine_state/xvfb.pid" 2>/dev/null) || pid=""
+    # Only our Xvfb: the process id may belong to another program by now.
+    if [ -n "$pid" ] && [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = Xvfb ]; then
+      kill "$pid" 2>/dev/null || true
+      for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    fi
+    rm -f "$korvelo_wine_state/xvfb.pid" "$korvelo_wine_state/xvfb.display" "$korvelo_wine_state/display.now"
+  ) 9> "$korvelo_wine_state/lock"
 }

@@ -21,7 +21,16 @@ namespace {
 const std::wstring kRootD = L"d:\\";
 const std::wstring kRootE = L"e:\\";
 
-enum class Entry { None, File, Folder, DotFile, DotFolder, HiddenFile, SystemFile, HiddenFolderWithAFile };
+// The dot-named entries are marked hidden as a Unix-style tool leaves them
+// on a shared drive: Wine would count them hidden by their names alone,
+// Windows goes by the attribute.
+enum class Entry { None, File, Folder, HiddenDotFile, HiddenDotFolder, HiddenFile, SystemFile, HiddenFolderWithAFile };
+
+// Sets attributes on an entry and checks that the file system keeps them.
+void mark(const std::wstring& path, DWORD attributes) {
+  ASSERT_TRUE(SetFileAttributesW(path.c_str(), attributes));
+  ASSERT_EQ(GetFileAttributesW(path.c_str()) & attributes, attributes) << "the file system keeps no attributes";
+}
 
 // Puts one entry of the given sort into root (a drive root).
 void place(const std::wstring& root, Entry entry) {
@@ -30,23 +39,28 @@ void place(const std::wstring& root, Entry entry) {
         CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     ASSERT_TRUE(file) << "cannot create a file on a test drive";
     if (attributes != 0) {
-      ASSERT_TRUE(SetFileAttributesW(path.c_str(), attributes));
-      ASSERT_EQ(GetFileAttributesW(path.c_str()) & attributes, attributes) << "the file system keeps no attributes";
+      mark(path, attributes);
+    }
+  };
+  const auto makeFolder = [](const std::wstring& path, DWORD attributes) {
+    ASSERT_TRUE(CreateDirectoryW(path.c_str(), nullptr));
+    if (attributes != 0) {
+      mark(path, attributes | FILE_ATTRIBUTE_DIRECTORY);
     }
   };
   switch (entry) {
     case Entry::None: return;
     case Entry::File: return makeFile(root + L"readme.txt", 0);
-    case Entry::Folder: ASSERT_TRUE(CreateDirectoryW((root + L"Programs").c_str(), nullptr)); return;
-    case Entry::DotFile: return makeFile(root + L".settings", 0);
-    case Entry::DotFolder: ASSERT_TRUE(CreateDirectoryW((root + L".cache").c_str(), nullptr)); return;
+    case Entry::Folder: return makeFolder(root + L"Programs", 0);
+    case Entry::HiddenDotFile: return makeFile(root + L".settings", FILE_ATTRIBUTE_HIDDEN);
+    case Entry::HiddenDotFolder: return makeFolder(root + L".cache", FILE_ATTRIBUTE_HIDDEN);
     case Entry::HiddenFile: return makeFile(root + L"hidden.txt", FILE_ATTRIBUTE_HIDDEN);
     case Entry::SystemFile: return makeFile(root + L"system.sys", FILE_ATTRIBUTE_SYSTEM);
     case Entry::HiddenFolderWithAFile: {
       const std::wstring folder = root + L"Recycled";
-      ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
-      makeFile(folder + L"\\info.txt", 0);
-      ASSERT_TRUE(SetFileAttributesW(folder.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_DIRECTORY));
+      ASSERT_NO_FATAL_FAILURE(makeFolder(folder, 0));
+      ASSERT_NO_FATAL_FAILURE(makeFile(folder + L"\\info.txt", 0));
+      mark(folder, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_DIRECTORY);
       return;
     }
   }
@@ -102,13 +116,13 @@ TEST_F(DefaultFolder, WithDrivesDAndE) {
       {"a folder on D:", {Entry::Folder}, {}, L"d:\\Korvelo"},
       {"a file on D: and on E:", {Entry::File}, {Entry::File}, L"d:\\Korvelo"},
       {"D: empty, a folder on E:", {}, {Entry::Folder}, L"e:\\Korvelo"},
-      {"only dot-named entries on D:", {Entry::DotFile, Entry::DotFolder}, {}, L"c:\\Korvelo"},
+      {"only hidden dot-named entries on D:", {Entry::HiddenDotFile, Entry::HiddenDotFolder}, {}, L"c:\\Korvelo"},
       {"only hidden and system files on D:, a file on E:",
        {Entry::HiddenFile, Entry::SystemFile},
        {Entry::File},
        L"e:\\Korvelo"},
       {"a hidden folder holding a file on D:", {Entry::HiddenFolderWithAFile}, {}, L"c:\\Korvelo"},
-      {"a visible file among hidden ones on D:", {Entry::DotFile, Entry::HiddenFile, Entry::File}, {}, L"d:\\Korvelo"},
+      {"a visible file among hidden ones on D:", {Entry::HiddenDotFile, Entry::HiddenFile, Entry::File}, {}, L"d:\\Korvelo"},
   };
   for (const FolderCase& c : kCases) {
     ASSERT_NO_FATAL_FAILURE(check(c, true));
