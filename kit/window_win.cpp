@@ -199,6 +199,15 @@ LRESULT Window::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (Control* control = controlById(LOWORD(wParam))) control->command(HIWORD(wParam));
       }
       return 0;
+    case WM_NOTIFY: {
+      const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+      Control* control = controlById(static_cast<int>(header.idFrom));
+      if (control != nullptr && control->hwnd() == header.hwndFrom) control->notify(header);
+      return 0;
+    }
+    case WM_SIZE:
+      for (const auto& control : controls_) control->windowResized();
+      return 0;
     case DM_GETDEFID: {
       // Enter presses the push button that has the focus, as in a dialog.
       const HWND focus = GetFocus();
@@ -248,6 +257,18 @@ Window& windowForNewControl(std::string_view operation, std::string_view control
   if (window == nullptr || window->control(controlName) != nullptr)
     rt::raiseArgumentError(operation, {textValue(controlName)});
   return *window;
+}
+
+Window& windowForNewControl(std::string_view operation, std::string_view windowName, std::string_view controlName) {
+  Window* window = findWindow(windowName);
+  if (window == nullptr || window->control(controlName) != nullptr)
+    rt::raiseArgumentError(operation, {textValue(windowName), textValue(controlName)});
+  return *window;
+}
+
+const std::string* definingWindowName() {
+  const Window* window = registry().defining;
+  return window == nullptr ? nullptr : &window->name();
 }
 
 void DEFINEWINDOW(const WindowArgs& args) {
