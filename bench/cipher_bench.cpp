@@ -87,10 +87,9 @@ std::optional<Goal> goalAt(std::int64_t bytes) {
 void printRatios(const bench::MedianReporter& reporter) {
   std::printf("\nMedians against memcpy of the same bytes in this run:\n");
   for (const std::int64_t bytes : kLengths) {
-    const std::string size = "/" + std::to_string(bytes);
-    const std::optional<double> copy = reporter.medianNanoseconds("BM_Copy" + size);
+    const std::optional<double> copy = reporter.medianNanoseconds(bench::runName("BM_Copy", bytes));
     for (const auto& [operation, label] : {std::pair{"BM_Crypt", "nxs_crypt"}, std::pair{"BM_Decrypt", "nxs_decrypt"}}) {
-      const std::optional<double> cipher = reporter.medianNanoseconds(operation + size);
+      const std::optional<double> cipher = reporter.medianNanoseconds(bench::runName(operation, bytes));
       if (!copy || !cipher) continue;
       const double timeRatio = *cipher / *copy;
       const std::optional<Goal> goal = goalAt(bytes);

@@ -42,6 +42,14 @@ class MedianReporter : public benchmark::ConsoleReporter {
   std::map<std::string, std::vector<double>> nanoseconds_;
 };
 
+// The name under which a benchmark ran with one argument: "BM_Copy/26".
+inline std::string runName(const char* benchmark, std::int64_t argument) {
+  std::string name(benchmark);
+  name += '/';
+  name += std::to_string(argument);
+  return name;
+}
+
 // Runs the program's benchmarks with its default flags ahead of the command
 // line's, which override them, and hands the reporter to `summarise`.
 template <typename Summary>

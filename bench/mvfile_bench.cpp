@@ -1,12 +1,17 @@
-// Saving and restoring a memory-variable file of 10 to 100,000 variables: the
-// cost may grow no faster than n log n (BigO reports the fit). The file lies
-// in shared memory where there is one, so that the flush to the disk does
-// not drown the routines' own cost.
+// Saving and restoring a memory-variable file of 10 to 100,000 variables,
+// with the time per variable printed at each size: a cost that grows no
+// faster than n log n keeps that figure within log(n) of its start, and any
+// worse growth shows there at once. The file lies in shared memory where
+// there is one, so that the flush to the disk does not drown the routines'
+// own cost.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "bench/median_reporter.h"
 #include "runtime/memvars.h"
 #include "settings/mvfile.h"
 
@@ -41,7 +46,6 @@ void BM_MVSAVE(benchmark::State& state) {
   declareVariables(state.range(0));
   const auto args = saveArgs(benchFile());
   for (auto _ : state) settings::MVSAVE(args);
-  state.SetComplexityN(state.range(0));
   std::filesystem::remove(benchFile());
 }
 
@@ -52,13 +56,40 @@ void BM_MVRESTORE(benchmark::State& state) {
   settings::MVSAVE(saveArgs(benchFile()));
   const std::vector<rt::Value> args{rt::Value::text(benchFile()), rt::Value::logical(true)};
   for (auto _ : state) benchmark::DoNotOptimize(settings::MVRESTORE(args));
-  state.SetComplexityN(state.range(0));
   std::filesystem::remove(benchFile());
 }
 
+constexpr std::int64_t kCounts[] = {10, 1000, 10000, 100000};
+
 void counts(benchmark::internal::Benchmark* b) {
-  for (const std::int64_t n : {10, 1000, 10000, 100000}) b->Arg(n);
-  b->Complexity(benchmark::oNLogN)->Unit(benchmark::kMicrosecond);
+  for (const std::int64_t n : kCounts) b->Arg(n);
+  b->Unit(benchmark::kMicrosecond);
+}
+
+// Per variable at each size, and the growth from 1,000 variables (where the
+// fixed cost of a call no longer counts) to the largest size against what
+// n log n growth allows: log(100,000) / log(1,000) = 1.67.
+void printPerVariable(const bench::MedianReporter& reporter) {
+  constexpr std::int64_t kFrom = 1000;
+  constexpr std::int64_t kTo = 100000;
+  const double allowed = std::log(static_cast<double>(kTo)) / std::log(static_cast<double>(kFrom));
+  std::printf("\nMedian time per variable:\n");
+  for (const char* routine : {"BM_MVSAVE", "BM_MVRESTORE"}) {
+    const auto perVariable = [&](std::int64_t n) -> std::optional<double> {
+      const std::optional<double> ns = reporter.medianNanoseconds(bench::runName(routine, n));
+      if (!ns) return std::nullopt;
+      return *ns / static_cast<double>(n);
+    };
+    for (const std::int64_t n : kCounts)
+      if (const std::optional<double> ns = perVariable(n))
+        std::printf("  %-12s %7lld variables: %8.0f ns per variable\n", routine + 3, static_cast<long long>(n), *ns);
+    const std::optional<double> from = perVariable(kFrom);
+    const std::optional<double> to = perVariable(kTo);
+    if (from && to)
+      std::printf("  %-12s growth per variable from %lld to %lld: %.2f times   goal: at most %.2f   %s\n",
+                  routine + 3, static_cast<long long>(kFrom), static_cast<long long>(kTo), *to / *from, allowed,
+                  *to / *from <= allowed ? "met" : "NOT MET");
+  }
 }
 
 }  // namespace
@@ -66,4 +97,8 @@ void counts(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_MVSAVE)->Apply(counts);
 BENCHMARK(BM_MVRESTORE)->Apply(counts);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return bench::runWithDefaults(argc, argv,
+                                {"--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true"},
+                                printPerVariable);
+}

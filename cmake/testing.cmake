@@ -6,6 +6,13 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 add_subdirectory(${KORVELO_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+if(KORVELO_WINDOWS)
+  # Our customisation header for GoogleTest on the win32 thread model, found
+  # before GoogleTest's own by it and by every test.
+  set(gtest_custom ${PROJECT_SOURCE_DIR}/tests/support/gtest_custom)
+  target_include_directories(gtest BEFORE PUBLIC ${gtest_custom})
+  target_include_directories(gtest_main BEFORE PRIVATE ${gtest_custom})
+endif()
 
 # In the Windows build every test runs under Wine on a private Xvfb: one Wine
 # session for the whole ctest run, brought up by its first test and ended by

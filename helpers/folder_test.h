@@ -2,6 +2,8 @@
 // exists and is neither hidden nor system? Windows build only.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string_view>
 
 namespace helpers {
@@ -12,5 +14,16 @@ namespace helpers {
 // the search (no drive, no medium, no folder, no access, a bad pattern) gives
 // false, never an error.
 bool IMAFOLDER(std::string_view path);
+
+// IMAFOLDER bounded in time, for a caller that must not wait on a drive that
+// does not answer (a disconnected network drive): its answer when it comes
+// within `limit`, else false. A search that has not answered goes on in the
+// background and its answer is dropped.
+bool IMAFOLDERWithin(std::string_view path, std::chrono::milliseconds limit);
+
+// Runs `test` on a thread of its own: its answer when it comes within
+// `limit`, else false (also when no thread can be started); the thread is
+// left to finish on its own. What IMAFOLDERWithin is made of.
+bool answerWithin(std::function<bool()> test, std::chrono::milliseconds limit);
 
 }  // namespace helpers

@@ -1,5 +1,6 @@
 #include "installer/setup.h"
 
+#include <chrono>
 #include <string>
 
 #include "helpers/folder_test.h"
@@ -26,12 +27,15 @@ rt::Value text(std::string_view bytes) { return rt::Value::text(std::string(byte
 // holds no text.
 const std::string& textOf(std::string_view name) { return rt::textOf(rt::get(name), name); }
 
+// How long start-up waits for each drive test: a drive that has not answered
+// by then (a disconnected network drive) counts as having no entry.
+constexpr std::chrono::seconds kDriveTestLimit{3};
+
 // The folder of a new installation: on D: when its root holds an entry that
 // counts, else on E: likewise, else on C:, which is not tested.
 std::string defaultFolder() {
-  const std::string_view drive = helpers::IMAFOLDER("d:\\")   ? "d:\\"
-                                 : helpers::IMAFOLDER("e:\\") ? "e:\\"
-                                                              : "c:\\";
+  const auto hasEntry = [](std::string_view root) { return helpers::IMAFOLDERWithin(root, kDriveTestLimit); };
+  const std::string_view drive = hasEntry("d:\\") ? "d:\\" : hasEntry("e:\\") ? "e:\\" : "c:\\";
   return std::string(drive) + textOf(kValueTxbFolder);
 }
 

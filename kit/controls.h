@@ -36,9 +36,9 @@ struct ButtonArgs {
 };
 void DEFINEBUTTON(const ButtonArgs& args);
 
-// A push button with a PNG image resource to the left of its caption. An
-// image that is not among the resources, or cannot be decoded, raises a
-// runtime error.
+// A push button with an image to the left of its caption: an icon resource of
+// one image in 32-bit colour with alpha. An image that is not among the
+// resources, or cannot be loaded, raises a runtime error.
 struct MixedButtonArgs {
   std::string name{};
   Placement place{};

@@ -24,6 +24,10 @@ struct ScreenDcTraits {  // GetDC(nullptr)
   static HDC invalid() { return nullptr; }
   static void close(HDC h) { ReleaseDC(nullptr, h); }
 };
+struct IconTraits {  // icons made by LoadImage without LR_SHARED, or by CreateIconIndirect
+  static HICON invalid() { return nullptr; }
+  static void close(HICON h) { DestroyIcon(h); }
+};
 struct ImageListTraits {
   static HIMAGELIST invalid() { return nullptr; }
   static void close(HIMAGELIST h) { ImageList_Destroy(h); }
@@ -36,6 +40,7 @@ struct ItemIdListTraits {  // shell item lists, allocated by the shell's task al
 using UniqueWindow = rt::UniqueWinHandle<WindowTraits, HWND>;
 using UniqueGdiObject = rt::UniqueWinHandle<GdiObjectTraits, HGDIOBJ>;
 using UniqueScreenDc = rt::UniqueWinHandle<ScreenDcTraits, HDC>;
+using UniqueIcon = rt::UniqueWinHandle<IconTraits, HICON>;
 using UniqueImageList = rt::UniqueWinHandle<ImageListTraits, HIMAGELIST>;
 using UniqueItemIdList = rt::UniqueWinHandle<ItemIdListTraits, PIDLIST_ABSOLUTE>;
 

@@ -1,4 +1,6 @@
-// Images from the program's resources, decoded for the controls.
+// Images from the program's resources for the controls: icon resources whose
+// images are 32-bit colour with alpha (PNG-compressed ones included), loaded
+// by the system without COM.
 #pragma once
 
 #include <string_view>
@@ -7,14 +9,14 @@
 
 namespace kit {
 
-struct Bitmap {
-  UniqueGdiObject handle;  // a 32-bit top-down DIB section, alpha premultiplied
+struct IconImage {
+  UniqueIcon handle;
   int width = 0;
   int height = 0;
 };
 
-// Decodes the PNG resource (type "PNG") of the name. An empty handle when the
-// resource is missing or cannot be decoded.
-Bitmap loadPngResource(std::string_view name);
+// The icon resource of the name in its own size. An empty handle when the
+// resource is missing or cannot be loaded.
+IconImage loadIconResource(std::string_view name);
 
 }  // namespace kit

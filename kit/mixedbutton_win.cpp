@@ -1,5 +1,5 @@
-// Push buttons with a PNG image to the left of the caption, shown through
-// the button's image list (common controls 6), so the caption stays.
+// Push buttons with an image to the left of the caption, shown through the
+// button's image list (common controls 6), so the caption stays.
 #include "kit/button_win.h"
 #include "kit/image_win.h"
 #include "kit/window_win.h"
@@ -19,12 +19,12 @@ class MixedButton final : public PushButton {
   UniqueImageList images_;  // in use by the button until the window goes
 };
 
-// An image list holding the PNG resource; empty when it cannot be made.
+// An image list holding the icon resource; empty when it cannot be made.
 UniqueImageList imageListOf(std::string_view image) {
-  const Bitmap bitmap = loadPngResource(image);
-  if (!bitmap.handle) return {};
-  UniqueImageList images(ImageList_Create(bitmap.width, bitmap.height, ILC_COLOR32, 1, 0));
-  if (!images || ImageList_Add(images.get(), static_cast<HBITMAP>(bitmap.handle.get()), nullptr) < 0) return {};
+  const IconImage icon = loadIconResource(image);
+  if (!icon.handle) return {};
+  UniqueImageList images(ImageList_Create(icon.width, icon.height, ILC_COLOR32, 1, 0));
+  if (!images || ImageList_AddIcon(images.get(), icon.handle.get()) < 0) return {};
   return images;
 }
 

@@ -1,18 +1,10 @@
 #include "kit/properties.h"
 
-#include <algorithm>
+#include "runtime/asciicase.h"
 
 namespace kit {
 
-namespace {
-
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
-
-bool sameName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return asciiLower(x) == asciiLower(y); });
-}
+bool sameName(std::string_view a, std::string_view b) { return rt::equalIgnoringAsciiCase(a, b); }
 
 std::optional<Property> propertyNamed(std::string_view name) {
   if (sameName(name, "height")) return Property::Height;

@@ -22,7 +22,7 @@ constexpr int kPointsPerInch = 72;
 
 HFONT sessionFont = nullptr;
 // OLE starts when a routine first needs it (automation objects, the folder
-// dialog, image decoding), not with the session: most runs never need it.
+// dialog, shell execution), not with the session: most runs never need it.
 bool oleStarted = false;
 
 [[noreturn]] void failedToStart(std::string_view operation, int osCode) {

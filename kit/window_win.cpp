@@ -15,6 +15,8 @@ namespace kit {
 namespace {
 
 constexpr int kTooltipWidth = 400;  // long tips wrap at this width
+// Posted when a window is first shown: its tooltips are made then.
+constexpr UINT kCreateTooltips = WM_APP + 1;
 
 struct Registry {
   std::vector<std::unique_ptr<Window>> windows;
@@ -125,22 +127,29 @@ HWND Window::createControl(std::string_view operation, std::string_view name, co
 
 void Window::addTooltip(std::string_view operation, std::string_view name, HWND control, std::string_view text) {
   if (text.empty()) return;
-  if (!tooltip_) {
-    tooltip_ = UniqueWindow(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                                            CW_USEDEFAULT, CW_USEDEFAULT, hwnd(), nullptr, instance(), nullptr));
-    if (!tooltip_) raiseCreateError(operation, name);
-    SendMessageW(tooltip_.get(), TTM_SETMAXTIPWIDTH, 0, kTooltipWidth);
+  tooltips_.push_back({std::string(operation), std::string(name), control, rt::toWide(text)});
+}
+
+void Window::createTooltips() {
+  for (Tooltip& tip : tooltips_) {
+    if (!tooltip_) {
+      tooltip_ = UniqueWindow(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd(), nullptr,
+                                              instance(), nullptr));
+      if (!tooltip_) raiseCreateError(tip.operation, tip.name);
+      SendMessageW(tooltip_.get(), TTM_SETMAXTIPWIDTH, 0, kTooltipWidth);
+    }
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = hwnd();
+    tool.uId = reinterpret_cast<UINT_PTR>(tip.control);
+    tool.lpszText = tip.text.data();
+    if (!SendMessageW(tooltip_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)))
+      raiseCreateError(tip.operation, tip.name);
   }
-  std::wstring wide = rt::toWide(text);
-  TTTOOLINFOW tool{};
-  tool.cbSize = sizeof tool;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = hwnd();
-  tool.uId = reinterpret_cast<UINT_PTR>(control);
-  tool.lpszText = wide.data();
-  if (!SendMessageW(tooltip_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)))
-    raiseCreateError(operation, name);
+  tooltips_.clear();
 }
 
 void Window::add(std::unique_ptr<Control> control) { controls_.push_back(std::move(control)); }
@@ -217,6 +226,15 @@ LRESULT Window::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
+    case WM_SHOWWINDOW:
+      // The tooltips wait for the message loop, after the first paint; when
+      // the message cannot be posted they are made at once.
+      if (wParam && !tooltips_.empty() && !PostMessageW(hwnd, kCreateTooltips, 0, 0))
+        runGuarded([this] { createTooltips(); });
+      break;
+    case kCreateTooltips:
+      runGuarded([this] { createTooltips(); });
+      return 0;
     case WM_CLOSE:
       RELEASEALLWINDOWS();
     default:

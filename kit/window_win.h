@@ -30,7 +30,9 @@ class Window {
   HWND createControl(std::string_view operation, std::string_view name, const wchar_t* windowClass,
                      DWORD style, const Placement& place, std::string_view text, DWORD exStyle = 0);
   // Shows `text` as the tooltip of the control; nothing for an empty text.
-  // Raises the create error.
+  // The tooltips are made once the window has first been shown, so they cost
+  // its start nothing; one that cannot be made is the create error of the
+  // control's `operation`, reported as a runtime error.
   void addTooltip(std::string_view operation, std::string_view name, HWND control, std::string_view text);
   void add(std::unique_ptr<Control> control);
 
@@ -43,12 +45,21 @@ class Window {
   static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   Control* controlById(int id) const;
+  void createTooltips();
+
+  struct Tooltip {
+    std::string operation;
+    std::string name;
+    HWND control;
+    std::wstring text;
+  };
 
   std::string name_;
   // Destroyed after the windows below, which use what the controls own.
   std::vector<std::unique_ptr<Control>> controls_;
   UniqueWindow hwnd_;
   UniqueWindow tooltip_;
+  std::vector<Tooltip> tooltips_;  // not made yet
   HWND focus_ = nullptr;  // the control that had the focus when the window was last active
 };
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Draws the installer's artwork and writes it beside this script:
-myIcon.ico (16, 24, 32 and 48 px, 32-bit colour with alpha, PNG-compressed) and the 24 x 24
-button images img24OK.png and img24Cancel.png (RGBA).
+myIcon.ico (16, 24, 32 and 48 px) and the 24 x 24 button images img24OK.ico and
+img24Cancel.ico, every image 32-bit colour with alpha (RGBA), PNG-compressed.
+The button images are icons too: Windows loads them with LoadImage, which
+decodes a PNG-compressed icon image without COM.
 
 Standard library only. Shapes are described in unit coordinates (0..1, y
 down) and rendered at each size with 4 x 4 supersampling, so every size is
@@ -148,10 +150,10 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     files = {
         "myIcon.ico": ico_bytes([draw_icon(n) for n in (16, 24, 32, 48)]),
-        "img24OK.png": png_bytes(draw_button_image("#34D058", "#15803D",
-                                                   [[(0.27, 0.52), (0.43, 0.68), (0.73, 0.35)]])),
-        "img24Cancel.png": png_bytes(draw_button_image("#F87171", "#B91C1C",
-                                                       [[(0.34, 0.34), (0.66, 0.66)], [(0.66, 0.34), (0.34, 0.66)]])),
+        "img24OK.ico": ico_bytes([draw_button_image("#34D058", "#15803D",
+                                                    [[(0.27, 0.52), (0.43, 0.68), (0.73, 0.35)]])]),
+        "img24Cancel.ico": ico_bytes([draw_button_image("#F87171", "#B91C1C",
+                                                        [[(0.34, 0.34), (0.66, 0.66)], [(0.66, 0.34), (0.34, 0.66)]])]),
     }
     for name, data in files.items():
         with open(os.path.join(here, name), "wb") as f:

@@ -73,14 +73,21 @@ RuntimeError makeError(GenCode genCode, int subCode, std::string_view operation)
 }
 
 RuntimeError errorOfException(const std::exception_ptr& exception, std::vector<std::string> routines) {
-  RuntimeError e = makeError(GenCode::Internal);
   try {
     std::rethrow_exception(exception);
   } catch (const std::exception& caught) {
-    e.description = "Unexpected C++ exception " + kindOf(caught) + ": " + caught.what();
+    return internalError(kindOf(caught), caught.what(), std::move(routines));
   } catch (...) {
+    RuntimeError e = makeError(GenCode::Internal);
     e.description = "Unexpected C++ exception of a kind outside the standard library";
+    e.routines = std::move(routines);
+    return e;
   }
+}
+
+RuntimeError internalError(std::string_view kind, std::string_view message, std::vector<std::string> routines) {
+  RuntimeError e = makeError(GenCode::Internal);
+  e.description = "Unexpected C++ exception " + std::string(kind) + ": " + std::string(message);
   e.routines = std::move(routines);
   return e;
 }

@@ -51,6 +51,10 @@ RuntimeError makeError(GenCode genCode, int subCode = 0, std::string_view operat
 // exception's kind and message; `routines` are those it unwound.
 RuntimeError errorOfException(const std::exception_ptr& exception, std::vector<std::string> routines);
 
+// The internal error of a standard exception of the kind (as
+// "std::out_of_range") with its message; `routines` are those it ends.
+RuntimeError internalError(std::string_view kind, std::string_view message, std::vector<std::string> routines);
+
 enum class Answer { Retry, Default };
 
 // A handler answers Retry or Default (only what the error offers), or ends the

@@ -134,10 +134,13 @@ bool searchFindsVisible(std::string_view pattern, bool foldersCount) {
   if (pattern.find('\0') != std::string_view::npos) return false;
   const std::wstring wide = toWide(pattern);
   WIN32_FIND_DATAW entry;
-  // No "insert a disk" box for an empty drive: the search simply fails.
-  const UINT oldMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+  // No "insert a disk" box for an empty drive: the search simply fails. The
+  // mode is this thread's, so a search on a thread of its own (a bounded
+  // drive test) leaves the others' as it is.
+  DWORD oldMode = 0;
+  const bool modeSet = SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &oldMode) != FALSE;
   const UniqueFind search(FindFirstFileExW(wide.c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0));
-  SetErrorMode(oldMode);
+  if (modeSet) (void)SetThreadErrorMode(oldMode, nullptr);
   if (!search) return false;
   const DWORD excluded = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | (foldersCount ? 0 : FILE_ATTRIBUTE_DIRECTORY);
   do {

@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "runtime/asciicase.h"
 #include "runtime/errors.h"
 
 namespace rt {
@@ -69,12 +70,7 @@ void eraseIfUnused(const std::string& upper) {
 
 }  // namespace
 
-std::string upperName(std::string_view name) {
-  std::string upper(name);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return upper;
-}
+std::string upperName(std::string_view name) { return asciiUpper(name); }
 
 Scope::Scope(std::string routine) : uncaughtAtEntry_(std::uncaught_exceptions()) {
   table().frames.push_back(Frame{std::move(routine), {}});

@@ -28,6 +28,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -108,6 +109,19 @@ inline char headerType(std::span<const std::uint8_t, kHeaderSize> header) {
   return static_cast<char>(header[kTypeOffset] & ~kTypeBit);
 }
 
+// The size of the value part that follows a header, or nullopt for a type
+// letter the format does not know: such a record is its header alone.
+inline std::optional<std::size_t> valueSize(std::span<const std::uint8_t, kHeaderSize> header) {
+  switch (headerType(header)) {
+    case kText: return get_u16le(header.data() + kLengthOffset);
+    case kNumber:
+    case kDate:
+    case kTimestamp: return kDoubleSize;
+    case kLogical: return kLogicalSize;
+    default: return std::nullopt;
+  }
+}
+
 // ---- Reading.
 
 // Takes bytes from the front of a buffer and never past its end. A take that
@@ -125,16 +139,6 @@ class ByteReader {
     const auto taken = bytes_.subspan(offset_, count);
     offset_ += count;
     return taken;
-  }
-
-  std::uint8_t u8() {
-    const auto b = take(1);
-    return b.empty() ? 0 : b[0];
-  }
-
-  double f64le() {
-    const auto b = take(kDoubleSize);
-    return b.empty() ? 0.0 : get_f64le(b.data());
   }
 
   bool failed() const { return failed_; }

@@ -1,6 +1,9 @@
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,25 +18,39 @@ namespace settings {
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-constexpr std::size_t kReadChunk = 64 * 1024;
 constexpr double kTwoTo63 = 9223372036854775808.0;
 constexpr std::int64_t kMsPerDay = 86400000;
 
-// The whole file. A read that fails ends the data there, like the end of the
-// file: what came before is read as usual.
-Bytes readAll(rt::File& file) {
-  Bytes bytes;
-  for (;;) {
-    const std::size_t have = bytes.size();
-    bytes.resize(have + kReadChunk);
-    std::size_t got = 0;
-    const int error = file.read(bytes.data() + have, kReadChunk, got);
-    bytes.resize(have + got);
-    if (error || got < kReadChunk) return bytes;
+// The whole file, read into one buffer of the file's size that is never
+// cleared first: every byte it hands on was read. A file that grows meanwhile
+// is read on to its new end, the buffer doubling; a read that fails ends the
+// data there, like the end of the file: what came before is read as usual.
+class FileImage {
+ public:
+  explicit FileImage(rt::File& file) {
+    std::uint64_t expected = 0;
+    if (file.size(expected)) expected = 0;  // size unknown: start small and grow
+    // One byte more than the file holds, so that the first read already shows its end.
+    std::size_t capacity = static_cast<std::size_t>(expected) + 1;
+    bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+    for (;;) {
+      std::size_t got = 0;
+      const int error = file.read(bytes_.get() + size_, capacity - size_, got);
+      size_ += got;
+      if (error || size_ < capacity) return;
+      capacity *= 2;
+      auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+      std::memcpy(larger.get(), bytes_.get(), size_);
+      bytes_ = std::move(larger);
+    }
   }
-}
+
+  std::span<const std::uint8_t> bytes() const { return {bytes_.get(), size_}; }
+
+ private:
+  std::unique_ptr<std::uint8_t[]> bytes_;
+  std::size_t size_ = 0;
+};
 
 bool fitsInt32(double value) { return value > -2147483649.0 && value < 2147483648.0; }
 
@@ -70,50 +87,54 @@ rt::Value timestampFrom(double value) {
   return rt::Value::timestamp(static_cast<std::int32_t>(day), static_cast<std::int32_t>(time));
 }
 
-// The value part of a record of the given header, or nullopt for a type
-// letter the file does not know (the record is its header alone). A cut value
-// part sets the reader's failure flag.
 using HeaderView = std::span<const std::uint8_t, mvfile::kHeaderSize>;
 
-std::optional<rt::Value> readValue(mvfile::ByteReader& reader, HeaderView header) {
-  switch (mvfile::headerType(header)) {
+// A complete record in the file image: its header and its value part.
+struct Record {
+  HeaderView header;
+  std::span<const std::uint8_t> value;
+};
+
+rt::Value valueOf(const Record& record) {
+  switch (mvfile::headerType(record.header)) {
     case mvfile::kText: {
-      const std::size_t length = mvfile::get_u16le(header.data() + mvfile::kLengthOffset);
-      const auto part = reader.take(length);
       // The last byte is the writer's NUL; a length of 0 leaves nothing to drop.
-      const std::size_t textBytes = part.empty() ? 0 : part.size() - 1;
-      return rt::Value::text(std::string(reinterpret_cast<const char*>(part.data()), textBytes));
+      const std::size_t textBytes = record.value.empty() ? 0 : record.value.size() - 1;
+      return rt::Value::text(std::string(reinterpret_cast<const char*>(record.value.data()), textBytes));
     }
-    case mvfile::kNumber: {
-      const double value = reader.f64le();
-      return numberFrom(value, header[mvfile::kLengthOffset], header[mvfile::kDecimalsOffset]);
-    }
-    case mvfile::kDate: return dateFrom(reader.f64le());
-    case mvfile::kTimestamp: return timestampFrom(reader.f64le());
-    case mvfile::kLogical: return rt::Value::logical(reader.u8() != 0);
-    default: return std::nullopt;
+    case mvfile::kNumber:
+      return numberFrom(mvfile::get_f64le(record.value.data()), record.header[mvfile::kLengthOffset],
+                        record.header[mvfile::kDecimalsOffset]);
+    case mvfile::kDate: return dateFrom(mvfile::get_f64le(record.value.data()));
+    case mvfile::kTimestamp: return timestampFrom(mvfile::get_f64le(record.value.data()));
+    case mvfile::kLogical: return rt::Value::logical(record.value[0] != 0);
+    default: return rt::Value();  // never asked: records of other letters are passed over
   }
 }
 
-// Restores the records of a whole file image; returns the last complete record's value.
+// Restores the records of a whole file image; returns the last complete
+// record's value. Only the records that the mask selects are made into
+// values as they are met; the last one is made once more at the end, so
+// that no record's value is copied in passing.
 rt::Value restoreRecords(std::span<const std::uint8_t> bytes, std::string_view mask, bool include) {
   mvfile::ByteReader reader(bytes);
-  rt::Value result;
+  std::optional<Record> last;
   for (;;) {
     const auto headerBytes = reader.take(mvfile::kHeaderSize);
     if (reader.failed()) break;  // the closing byte, the end, or a cut header
     const HeaderView header(headerBytes.data(), mvfile::kHeaderSize);
-    std::optional<rt::Value> value = readValue(reader, header);
+    const std::optional<std::size_t> size = mvfile::valueSize(header);
+    if (!size) continue;
+    const auto value = reader.take(*size);
     if (reader.failed()) break;  // a cut value part: the file ends inside it
-    if (!value) continue;
-    result = *value;
+    last = Record{header, value};
     const std::string_view name = mvfile::headerName(header);
     if (matchNameMask(name, mask) != include) continue;
     // The writer never makes these; no variable can have such a name.
     if (name.empty() || name.front() == ' ') continue;
-    rt::assign(name, std::move(*value));
+    rt::assign(name, valueOf(*last));
   }
-  return result;
+  return last ? valueOf(*last) : rt::Value();
 }
 
 }  // namespace
@@ -138,9 +159,9 @@ rt::Value MVRESTORE(const std::vector<rt::Value>& args) {
       continue;
     return rt::Value::logical(false);
   }
-  const Bytes bytes = readAll(file);
+  const FileImage image(file);
   (void)file.close();
-  return restoreRecords(bytes, mask, include);
+  return restoreRecords(image.bytes(), mask, include);
 }
 
 }  // namespace settings

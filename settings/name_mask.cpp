@@ -1,12 +1,8 @@
 #include "settings/name_mask.h"
 
+#include "runtime/asciicase.h"
+
 namespace settings {
-
-namespace {
-
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-}  // namespace
 
 bool matchNameMask(std::string_view name, std::string_view mask) {
   constexpr std::size_t kNoStar = std::string_view::npos;
@@ -18,7 +14,7 @@ bool matchNameMask(std::string_view name, std::string_view mask) {
     if (m < mask.size() && mask[m] == '*') {
       star = m++;
       starTook = n;
-    } else if (m < mask.size() && (mask[m] == '?' || upper(mask[m]) == upper(name[n]))) {
+    } else if (m < mask.size() && (mask[m] == '?' || rt::asciiUpper(mask[m]) == rt::asciiUpper(name[n]))) {
       ++m;
       ++n;
     } else if (star != kNoStar) {

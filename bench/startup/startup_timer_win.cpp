@@ -1,7 +1,10 @@
-// Times two programs from their start to their first visible captioned window,
-// alternating them round by round, and prints each round, the medians and
-// their ratio:  startup_timer ROUNDS PROGRAM BASELINE
-// Both are started in an empty temporary folder and closed through the close box.
+// Times a program and two yardsticks from their start to their first visible
+// captioned window, taking turns within each round (the order turning from
+// round to round), and prints each round, the medians and the program's ratio
+// to each yardstick against its goal:
+//   startup_timer ROUNDS PROGRAM BARE RAW
+// BARE is an empty Win32 window, RAW the program's own window in plain Win32.
+// Each is started in an empty temporary folder and closed through the close box.
 #include <windows.h>
 
 #include <algorithm>
@@ -60,37 +63,48 @@ double median(std::vector<double> values) {
 
 }  // namespace
 
+struct Contender {
+  const char* name;
+  std::wstring path;
+  std::vector<double> times;
+};
+
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 4 || std::wcstol(argv[1], nullptr, 10) < 1) {
-    std::fprintf(stderr, "usage: startup_timer ROUNDS PROGRAM BASELINE\n");
+  if (argc != 5 || std::wcstol(argv[1], nullptr, 10) < 1) {
+    std::fprintf(stderr, "usage: startup_timer ROUNDS PROGRAM BARE RAW\n");
     return 2;
   }
   try {
     const long rounds = std::wcstol(argv[1], nullptr, 10);
-    const std::wstring program = e2e::windowsPath(argv[2]);
-    const std::wstring baseline = e2e::windowsPath(argv[3]);
+    std::vector<Contender> contenders = {{"program", e2e::windowsPath(argv[2]), {}},
+                                         {"bare", e2e::windowsPath(argv[3]), {}},
+                                         {"raw", e2e::windowsPath(argv[4]), {}}};
     // One untimed start of each first: Wine's first start in a session loads much that later ones find ready.
-    timeToWindow(program);
-    timeToWindow(baseline);
-
-    std::vector<double> programTimes;
-    std::vector<double> baselineTimes;
-    for (long round = 1; round <= rounds; ++round) {
-      const std::optional<double> a = timeToWindow(program);
-      const std::optional<double> b = timeToWindow(baseline);
-      if (!a || !b) {
-        std::fprintf(stderr, "round %ld: %s showed no window within %lld s\n", round,
-                     a ? "the baseline" : "the program", static_cast<long long>(e2e::kStartTimeout.count() / 1000));
-        return 1;
-      }
-      programTimes.push_back(*a);
-      baselineTimes.push_back(*b);
-      std::printf("round %2ld: program %7.1f ms, baseline %7.1f ms\n", round, *a, *b);
+    for (const Contender& c : contenders) {
+      timeToWindow(c.path);
     }
-    const double programMedian = median(programTimes);
-    const double baselineMedian = median(baselineTimes);
-    std::printf("median: program %.1f ms, baseline %.1f ms, ratio %.2f (goal: at most 1.20)\n", programMedian,
-                baselineMedian, programMedian / baselineMedian);
+    for (long round = 1; round <= rounds; ++round) {
+      std::printf("round %2ld:", round);
+      for (std::size_t turn = 0; turn < contenders.size(); ++turn) {
+        Contender& c = contenders[(turn + static_cast<std::size_t>(round)) % contenders.size()];
+        const std::optional<double> time = timeToWindow(c.path);
+        if (!time) {
+          std::fprintf(stderr, "\nround %ld: %s showed no window within %lld s\n", round, c.name,
+                       static_cast<long long>(e2e::kStartTimeout.count() / 1000));
+          return 1;
+        }
+        c.times.push_back(*time);
+        std::printf(" %s %7.1f ms", c.name, *time);
+      }
+      std::printf("\n");
+    }
+    const double program = median(contenders[0].times);
+    const double bare = median(contenders[1].times);
+    const double raw = median(contenders[2].times);
+    std::printf("median: program %.1f ms, bare window %.1f ms, same window in raw Win32 %.1f ms\n", program, bare,
+                raw);
+    std::printf("program / bare window: %.2f (goal: at most 1.35)\n", program / bare);
+    std::printf("program / same window in raw Win32: %.2f (goal: at most 1.10)\n", program / raw);
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "startup_timer: %s\n", e.what());

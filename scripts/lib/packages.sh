@@ -3,7 +3,7 @@
 korvelo_packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   googletest libbenchmark-dev
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64
   wine wine64 fonts-wine fonts-liberation xvfb xauth x11-apps xdotool imagemagick
 )
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "find_window_win.h"
 #include "remote_memory_win.h"
 
 namespace e2e {
@@ -29,6 +30,16 @@ std::wstring windowText(HWND window) {
   const auto copied =
       static_cast<size_t>(sendBounded(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
   text.resize(copied);
+  return text;
+}
+
+std::wstring messageBoxText(HWND box) {
+  std::wstring text;
+  for (HWND child : childWindows(box)) {
+    if (lstrcmpiW(className(child).c_str(), L"Static") == 0) {
+      text += windowText(child);
+    }
+  }
   return text;
 }
 

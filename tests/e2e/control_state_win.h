@@ -31,6 +31,8 @@ inline void PrintTo(const Placement& place, std::ostream* out) {
 // The window's text as the window itself answers WM_GETTEXT (an edit box: what
 // it shows now). Throws std::runtime_error when the window does not answer in time.
 [[nodiscard]] std::wstring windowText(HWND window);
+// The text a message box shows: the texts of its static controls, joined.
+[[nodiscard]] std::wstring messageBoxText(HWND box);
 [[nodiscard]] LONG_PTR windowStyle(HWND window);
 [[nodiscard]] LONG_PTR windowExStyle(HWND window);
 // Outer rectangle on the screen.

@@ -59,16 +59,6 @@ class UnknownCountry : public InstallerTest {
     });
   }
 
-  static std::wstring boxText(HWND box) {
-    std::wstring text;
-    for (HWND child : childWindows(box)) {
-      if (lstrcmpiW(className(child).c_str(), L"Static") == 0) {
-        text += windowText(child);
-      }
-    }
-    return text;
-  }
-
   bool sawInstallerWindow_ = false;
 };
 
@@ -82,7 +72,7 @@ TEST_F(UnknownCountry, ReportsTheMissingTextAndShowsNoWindow) {
 
     HWND box = waitForErrorBox();
     ASSERT_NE(box, nullptr) << "no \"Program Error\" box";
-    EXPECT_NE(boxText(box).find(L"CVALUETXBFOLDER"), std::wstring::npos);
+    EXPECT_NE(messageBoxText(box).find(L"CVALUETXBFOLDER"), std::wstring::npos);
     postClick(childById(box, IDOK));
     EXPECT_EQ(waitForExit(), 0u);
     EXPECT_FALSE(sawInstallerWindow_) << "the installer window was defined";

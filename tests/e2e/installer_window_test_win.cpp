@@ -135,9 +135,8 @@ TEST_P(CountryWindow, ControlsKindsCaptionsAndPlaces) {
   }
 }
 
+// The tooltips are made just after the window first shows: the test waits for them.
 TEST_P(CountryWindow, TooltipsOfTheFourControlsThatHaveOne) {
-  HWND tooltip = findTopLevel(TopLevelQuery(process_->id(), TOOLTIPS_CLASSW).ownedBy(window_).hiddenToo());
-  ASSERT_NE(tooltip, nullptr) << "no tooltip window owned by the installer window";
   const struct {
     Control id;
     std::wstring_view text;
@@ -147,7 +146,14 @@ TEST_P(CountryWindow, TooltipsOfTheFourControlsThatHaveOne) {
       {Control::cbJazik, texts().tipJazik},
       {Control::cbKreiraShortCut, texts().tipShortcut},
   };
-  const std::vector<Tool> tools = tooltipTools(tooltip);
+  HWND tooltip = nullptr;
+  std::vector<Tool> tools;
+  pollFor(kReactTimeout, [&] {
+    tooltip = findTopLevel(TopLevelQuery(process_->id(), TOOLTIPS_CLASSW).ownedBy(window_).hiddenToo());
+    tools = tooltip != nullptr ? tooltipTools(tooltip) : std::vector<Tool>{};
+    return tools.size() == std::size(kTips);
+  });
+  ASSERT_NE(tooltip, nullptr) << "no tooltip window owned by the installer window";
   EXPECT_EQ(tools.size(), std::size(kTips));
   for (const auto& tip : kTips) {
     SCOPED_TRACE(static_cast<int>(tip.id));

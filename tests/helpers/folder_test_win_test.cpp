@@ -3,9 +3,13 @@
 
 #include <windows.h>
 
+#include <chrono>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "helpers/folder_test.h"
+#include "runtime/winhandle.h"
 #include "runtime/wintext.h"
 
 namespace {
@@ -104,6 +108,7 @@ TEST_F(FolderTest, WhatCounts) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(helpers::IMAFOLDER(c.path), c.expected);
+    EXPECT_EQ(helpers::IMAFOLDERWithin(c.path, std::chrono::seconds(10)), c.expected);
   }
 }
 
@@ -115,6 +120,31 @@ TEST_F(FolderTest, EmptyPathAndBareDriveSearchTheCurrentFolder) {
   ASSERT_TRUE(SetCurrentDirectoryW(wide("").c_str()));
   EXPECT_TRUE(helpers::IMAFOLDER("plain.txt"));  // relative to the current folder
   EXPECT_FALSE(helpers::IMAFOLDER("hidden.txt"));
+}
+
+// No drive here can be made slow without mounting a file system, so a test
+// that never answers stands in for the search of a drive that does not.
+TEST(AnswerWithin, ATestThatDoesNotAnswerInTimeCountsAsFalse) {
+  const auto release = std::make_shared<rt::UniqueHandle>(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  ASSERT_TRUE(*release);
+  const auto started = std::make_shared<rt::UniqueHandle>(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  ASSERT_TRUE(*started);
+  EXPECT_FALSE(helpers::answerWithin(
+      [release, started] {
+        SetEvent(started->get());
+        WaitForSingleObject(release->get(), INFINITE);
+        return true;
+      },
+      std::chrono::milliseconds(200)));
+  // The test was running all along and is still waiting: its answer came too late.
+  EXPECT_EQ(WaitForSingleObject(started->get(), 0), WAIT_OBJECT_0);
+  SetEvent(release->get());
+}
+
+TEST(AnswerWithin, AnAnswerInTimeIsTheAnswer) {
+  EXPECT_TRUE(helpers::answerWithin([] { return true; }, std::chrono::seconds(10)));
+  EXPECT_FALSE(helpers::answerWithin([] { return false; }, std::chrono::seconds(10)));
+  EXPECT_FALSE(helpers::answerWithin([]() -> bool { throw std::runtime_error("lost"); }, std::chrono::seconds(10)));
 }
 
 }  // namespace

@@ -135,7 +135,8 @@ TEST_F(ControlsTest, TheMixedButtonShowsItsImageBesideTheCaption) {
   EXPECT_EQ(list.uAlign, static_cast<UINT>(BUTTON_IMAGELIST_ALIGN_LEFT));
 }
 
-TEST_F(ControlsTest, ATooltipForEachControlThatHasOne) {
+// The tooltip window of the test's thread, or nullptr.
+HWND threadTooltip() {
   HWND tooltip = nullptr;
   EnumThreadWindows(
       GetCurrentThreadId(),
@@ -147,6 +148,20 @@ TEST_F(ControlsTest, ATooltipForEachControlThatHasOne) {
         return FALSE;
       },
       reinterpret_cast<LPARAM>(&tooltip));
+  return tooltip;
+}
+
+void dispatchWaitingMessages() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+}
+
+TEST_F(ControlsTest, ATooltipForEachControlThatHasOneOnceTheWindowIsShown) {
+  dispatchWaitingMessages();
+  EXPECT_EQ(threadTooltip(), nullptr);  // not before the window first shows
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+  dispatchWaitingMessages();
+  HWND tooltip = threadTooltip();
   ASSERT_NE(tooltip, nullptr);
   EXPECT_EQ(GetWindow(tooltip, GW_OWNER), window);
   EXPECT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), 3);

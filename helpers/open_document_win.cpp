@@ -1,0 +1,49 @@
+#include "helpers/open_document.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "helpers/batch_file.h"
+#include "helpers/file_names.h"
+#include "helpers/paths.h"
+#include "kit/messagebox.h"
+#include "kit/shell.h"
+#include "runtime/files.h"
+#include "runtime/memvars.h"
+
+namespace helpers {
+
+namespace {
+
+constexpr std::string_view kRoutine = "OTVORIFAJL";
+
+std::string visibleText(std::string_view name) { return rt::textOf(rt::get(name), kRoutine); }
+
+// The box, its text read before its title.
+void showBox(const std::string& text) {
+  const std::string title = visibleText(kErrorTitleVariable);
+  kit::MSGINFO(text, title);
+}
+
+}  // namespace
+
+void OTVORIFAJL(std::string_view path) {
+  rt::Scope routine{std::string(kRoutine)};
+  rt::declarePrivate(kCheckedCharacterVariable, rt::Value::text(""));
+  const std::string fileName = EXTRACTFAJLNAME(path);
+  const std::string_view folder = path.substr(0, path.size() - fileName.size());
+  if (!fitsInBatchQuotes(folder) || !rt::fileExists(path)) {
+    showBox(visibleText(kNoSuchFileMessageVariable));
+    return;
+  }
+  if (!VALIDFAJLNAME(fileName)) {
+    showBox(visibleText(kInvalidNameMessageVariable) + " " + visibleText(kCheckedCharacterVariable));
+    return;
+  }
+  // Without a fresh batch an older one would open the previous document.
+  if (!writeBatchFile(kOpenerBatchFile, explorerLine(path))) return;
+  kit::EXECUTE(kit::GETACTIVEWINDOW(), "", kOpenerBatchFile, "", "", SW_SHOW);
+}
+
+}  // namespace helpers
