@@ -1,5 +1,7 @@
-// The block cipher on arbitrary data and keys: deciphering undoes enciphering
-// and the other way round, and a key acts as its first 256 bytes; the text and
+// The block cipher on arbitrary data and keys: the one-pass forms, plain and
+// under a prepared key, give the bytes of the three steps run one by one;
+// deciphering undoes enciphering and the other way round, and a key acts as
+// its first 256 bytes; the text and
 // value forms give the bytes of the buffer form, and the settings encoding
 // (byte shift by the key number, then the cipher under the fixed key) is
 // undone under its key number. Input: two bytes of key length (taken modulo
@@ -37,7 +39,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
   const auto n = static_cast<std::uint32_t>(data.size());
   const auto kl = static_cast<std::uint32_t>(key.size());
 
+  const std::string_view dataText(reinterpret_cast<const char*>(data.data()), data.size());
+  const std::string_view keyText(reinterpret_cast<const char*>(key.data()), key.size());
   std::vector<std::uint8_t> once(n), back(n);
+
+  const std::uint32_t capped = kl < settings::kMaxCipherKey ? kl : settings::kMaxCipherKey;
+  settings::PreparedKey prepared(keyText);
+  std::vector<std::uint8_t> steps(n);
+  settings::nxs_scramble(data.data(), n, key.data(), capped, steps.data());
+  settings::nxs_xorcode(steps.data(), n, key.data(), capped);
+  settings::nxs_xorcyclic(steps.data(), n, key.data(), capped);
+  settings::nxs_crypt(data.data(), n, key.data(), kl, once.data());
+  check(once == steps);
+  settings::nxs_crypt(data.data(), n, prepared, once.data());
+  check(once == steps);
+  steps = data;
+  settings::nxs_xorcyclic(steps.data(), n, key.data(), capped);
+  settings::nxs_xordecode(steps.data(), n, key.data(), capped);
+  settings::nxs_unscramble(steps.data(), n, key.data(), capped);
+  settings::nxs_decrypt(data.data(), n, key.data(), kl, once.data());
+  check(once == steps);
+  settings::nxs_decrypt(data.data(), n, prepared, once.data());
+  check(once == steps);
+
   settings::nxs_crypt(data.data(), n, key.data(), kl, once.data());
   settings::nxs_decrypt(once.data(), n, key.data(), kl, back.data());
   check(back == data);
@@ -52,8 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
     check(back == once);
   }
 
-  const std::string_view dataText(reinterpret_cast<const char*>(data.data()), data.size());
-  const std::string_view keyText(reinterpret_cast<const char*>(key.data()), key.size());
   settings::nxs_crypt(data.data(), n, key.data(), kl, once.data());
   const std::string enciphered = settings::nxs_crypt(dataText, keyText);
   check(enciphered == std::string(once.begin(), once.end()));

@@ -28,6 +28,10 @@ class Control {
   [[nodiscard]] virtual bool setValue(const rt::Value&) { return false; }
   // A notification (WM_COMMAND) from the control.
   virtual void command(WORD) {}
+  // A notification (WM_NOTIFY) from the control.
+  virtual void notify(const NMHDR&) {}
+  // The window's size has changed.
+  virtual void windowResized() {}
 
  private:
   std::string name_;

@@ -12,12 +12,12 @@
 #include "kit/window.h"
 #include "runtime/codepage.h"
 #include "runtime/memvars.h"
+#include "runtime/wintext.h"
 
 namespace kit {
 
 namespace {
 
-constexpr int kFontPoints = 9;
 constexpr int kPointsPerInch = 72;
 
 HFONT sessionFont = nullptr;
@@ -33,19 +33,19 @@ bool oleStarted = false;
   reportAndExit(e);
 }
 
-// Arial at 9 points for the screen's pixels per inch (the program is DPI-aware).
-UniqueGdiObject createDefaultFont() {
-  const UniqueScreenDc screen(GetDC(nullptr));
-  const int pixelsPerInch = screen ? GetDeviceCaps(screen.get(), LOGPIXELSY) : USER_DEFAULT_SCREEN_DPI;
-  return UniqueGdiObject(CreateFontW(-MulDiv(kFontPoints, pixelsPerInch, kPointsPerInch), 0, 0, 0, FW_NORMAL, FALSE,
-                                     FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));
-}
-
 }  // namespace
 
+UniqueGdiObject createFont(const FontArgs& args) {
+  const UniqueScreenDc screen(GetDC(nullptr));
+  const int pixelsPerInch = screen ? GetDeviceCaps(screen.get(), LOGPIXELSY) : USER_DEFAULT_SCREEN_DPI;
+  return UniqueGdiObject(CreateFontW(-MulDiv(args.points, pixelsPerInch, kPointsPerInch), 0, 0, 0,
+                                     args.bold ? FW_BOLD : FW_NORMAL, args.italic, args.underline, args.strikeout,
+                                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                     DEFAULT_PITCH | FF_SWISS, rt::toWide(args.name).c_str()));
+}
+
 struct Session::Resources {
-  UniqueGdiObject font = createDefaultFont();
+  UniqueGdiObject font = createFont({});
 };
 
 void startOle() {

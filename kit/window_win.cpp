@@ -49,13 +49,15 @@ Control& controlNamed(std::string_view operation, const Window& window, std::str
   rt::raiseArgumentError(operation, std::move(args));
 }
 
-// The icon named by the kit variable, in one size; nullptr when the variable is empty.
+// The icon named by the kit variable, in one size; nullptr when the variable is
+// empty. A variable that holds no text is the argument error of _DEFINEWINDOW.
 HICON defaultIcon(int size) {
-  const rt::Value* name = rt::findVisible(kDefaultIconVariable);
-  if (name == nullptr || !name->isText() || name->text().empty()) return nullptr;
-  const HANDLE icon =
-      LoadImageW(instance(), rt::toWide(name->text()).c_str(), IMAGE_ICON, size, size, LR_SHARED);
-  if (icon == nullptr) raiseResourceError("_DEFINEWINDOW", name->text(), "Icon resource not found");
+  const rt::Value* variable = rt::findVisible(kDefaultIconVariable);
+  if (variable == nullptr) return nullptr;
+  const std::string& name = rt::textOf(*variable, "_DEFINEWINDOW");
+  if (name.empty()) return nullptr;
+  const HANDLE icon = LoadImageW(instance(), rt::toWide(name).c_str(), IMAGE_ICON, size, size, LR_SHARED);
+  if (icon == nullptr) raiseResourceError("_DEFINEWINDOW", name, "Icon resource not found");
   return static_cast<HICON>(icon);
 }
 
@@ -199,6 +201,15 @@ LRESULT Window::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (Control* control = controlById(LOWORD(wParam))) control->command(HIWORD(wParam));
       }
       return 0;
+    case WM_NOTIFY: {
+      const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+      Control* control = controlById(static_cast<int>(header.idFrom));
+      if (control != nullptr && control->hwnd() == header.hwndFrom) control->notify(header);
+      return 0;
+    }
+    case WM_SIZE:
+      for (const auto& control : controls_) control->windowResized();
+      return 0;
     case DM_GETDEFID: {
       // Enter presses the push button that has the focus, as in a dialog.
       const HWND focus = GetFocus();
@@ -229,11 +240,10 @@ LRESULT Window::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SHOWWINDOW:
       // The tooltips wait for the message loop, after the first paint; when
       // the message cannot be posted they are made at once.
-      if (wParam && !tooltips_.empty() && !PostMessageW(hwnd, kCreateTooltips, 0, 0))
-        runGuarded([this] { createTooltips(); });
+      if (wParam && !tooltips_.empty() && !PostMessageW(hwnd, kCreateTooltips, 0, 0)) createTooltips();
       break;
     case kCreateTooltips:
-      runGuarded([this] { createTooltips(); });
+      createTooltips();
       return 0;
     case WM_CLOSE:
       RELEASEALLWINDOWS();
@@ -248,6 +258,18 @@ Window& windowForNewControl(std::string_view operation, std::string_view control
   if (window == nullptr || window->control(controlName) != nullptr)
     rt::raiseArgumentError(operation, {textValue(controlName)});
   return *window;
+}
+
+Window& windowForNewControl(std::string_view operation, std::string_view windowName, std::string_view controlName) {
+  Window* window = findWindow(windowName);
+  if (window == nullptr || window->control(controlName) != nullptr)
+    rt::raiseArgumentError(operation, {textValue(windowName), textValue(controlName)});
+  return *window;
+}
+
+const std::string* definingWindowName() {
+  const Window* window = registry().defining;
+  return window == nullptr ? nullptr : &window->name();
 }
 
 void DEFINEWINDOW(const WindowArgs& args) {

@@ -68,6 +68,13 @@ class Window {
 // window has a control of the name already.
 Window& windowForNewControl(std::string_view operation, std::string_view controlName);
 
+// The window of the name, for a new control of the name; raises the argument
+// error of `operation` when there is no such window or it has such a control.
+Window& windowForNewControl(std::string_view operation, std::string_view windowName, std::string_view controlName);
+
+// The name of the window whose definition is open; nullptr when none is.
+const std::string* definingWindowName();
+
 // The create error of a kit operation, with the system's last error code.
 [[noreturn]] void raiseCreateError(std::string_view operation, std::string_view name);
 

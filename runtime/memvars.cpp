@@ -148,7 +148,7 @@ void releaseAll() {
   for (auto it = names.begin(); it != names.end();) {
     Entry& entry = it->second;
     entry.privates.clear();
-    if (it->first != "GETLIST") {
+    if (it->first != kGetList) {
       entry.hasPublic = false;
       entry.publicValue = Value();
     }

@@ -60,6 +60,9 @@ const Value& get(std::string_view name);
 // routine when no variable of the name is visible.
 void assign(std::string_view name, Value value);
 
+// The PUBLIC that survives releaseAll (and so a non-additive restore).
+inline constexpr std::string_view kGetList = "GETLIST";
+
 // Releases every PRIVATE of every running routine and every PUBLIC but a
 // PUBLIC named GETLIST.
 void releaseAll();

@@ -232,7 +232,11 @@ void gatherBlocks(const std::uint8_t* source, std::uint8_t* destination, const s
   for (std::uint32_t s = 0; s < length; s += b) {
     const std::uint8_t* in = source + s;
     std::uint8_t* out = destination + s;
-    for (std::uint32_t j = 0; j < b; ++j) out[j] = in[local[j]];
+    // Eight bytes gathered into a word and stored at once: no loop per byte
+    // for the compiler to unroll or to make into slow emulated vector gathers.
+    std::uint32_t j = 0;
+    for (; j + 8 <= b; j += 8) store_be64(out + j, gather_be64(in, local.data() + j));
+    for (; j < b; ++j) out[j] = in[local[j]];
   }
 }
 

@@ -12,23 +12,6 @@
 namespace e2e {
 namespace {
 
-class FindHandle {
- public:
-  explicit FindHandle(HANDLE handle) : handle_(handle) {}
-  FindHandle(const FindHandle&) = delete;
-  FindHandle& operator=(const FindHandle&) = delete;
-  ~FindHandle() {
-    if (handle_ != INVALID_HANDLE_VALUE) {
-      FindClose(handle_);
-    }
-  }
-  [[nodiscard]] bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  [[nodiscard]] HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
-
 // folder\name, also for a drive root such as "d:\".
 std::wstring inside(const std::wstring& folder, const std::wstring& name) {
   return !folder.empty() && folder.back() == L'\\' ? folder + name : folder + L"\\" + name;
@@ -42,8 +25,8 @@ struct Entry {
 std::vector<Entry> listFolder(const std::wstring& folder) {
   std::vector<Entry> entries;
   WIN32_FIND_DATAW data{};
-  FindHandle find(FindFirstFileW(inside(folder, L"*").c_str(), &data));
-  if (!find.valid()) {
+  const rt::UniqueFind find(FindFirstFileW(inside(folder, L"*").c_str(), &data));
+  if (!find) {
     return entries;
   }
   do {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "runtime/wintext.h"
 #include "tests/support/print_value.h"
 #include "wait.h"
+#include "work_folder_win.h"
 
 namespace {
 
@@ -57,36 +59,11 @@ void writeFile(const std::string& path, std::string_view bytes, DWORD attributes
   ASSERT_TRUE(WriteFile(out.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
 }
 
-// Removes a folder and what it holds; the command processors the launches
-// started may still be leaving it, so it tries again for a while.
-void removeTree(const std::wstring& folder) {
-  e2e::pollFor(e2e::kReactTimeout, [&] {
-    WIN32_FIND_DATAW entry;
-    if (rt::UniqueFind search(FindFirstFileW((folder + L"\\*").c_str(), &entry)); search) {
-      do {
-        const std::wstring name = entry.cFileName;
-        if (name == L"." || name == L"..") continue;
-        const std::wstring full = folder + L"\\" + name;
-        SetFileAttributesW(full.c_str(), FILE_ATTRIBUTE_NORMAL);
-        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-          removeTree(full);
-        } else {
-          DeleteFileW(full.c_str());
-        }
-      } while (FindNextFileW(search.get(), &entry));
-    }
-    return RemoveDirectoryW(folder.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND;
-  });
-}
-
 class OpenDocumentTest : public testing::Test {
  protected:
   void SetUp() override {
     rt::releaseAll();
-    wchar_t temp[MAX_PATH];
-    ASSERT_NE(GetTempPathW(MAX_PATH, temp), 0u);
-    root_ = rt::fromWide(temp) + "korvelo-open-" + std::to_string(GetCurrentProcessId());
-    ASSERT_TRUE(CreateDirectoryW(wide(root_).c_str(), nullptr));
+    root_ = rt::fromWide(work_.path());
     ASSERT_NE(GetCurrentDirectoryW(MAX_PATH, oldDirectory_), 0u);
     enterFreshDirectory();
     previousPrompt_ = kit::setMessagePrompt([this](const kit::Message& box) { boxes.push_back(box); });
@@ -101,7 +78,15 @@ class OpenDocumentTest : public testing::Test {
     rt::releaseAll();
     kit::setMessagePrompt(previousPrompt_);
     SetCurrentDirectoryW(oldDirectory_);
-    removeTree(wide(root_));
+    // The command processors the launches started may still be leaving their folders.
+    e2e::pollFor(e2e::kReactTimeout, [&] {
+      try {
+        e2e::emptyFolder(work_.path());
+        return true;
+      } catch (const std::runtime_error&) {
+        return false;
+      }
+    });
   }
 
   // A new current directory of its own, so that a command processor still
@@ -145,6 +130,7 @@ class OpenDocumentTest : public testing::Test {
   }
 
   std::vector<kit::Message> boxes;
+  e2e::WorkFolder work_;
   std::string root_;
   std::string current_;
 

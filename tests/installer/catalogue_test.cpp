@@ -24,7 +24,7 @@ Filled fill(std::string_view code) {
   installer::fillCountry(code, "2.3", languages);
   Filled filled;
   for (auto name = rt::firstName(); name; name = rt::nextName(*name))
-    if (*name != "GETLIST") filled.texts[*name] = rt::get(*name).text();
+    if (*name != rt::kGetList) filled.texts[*name] = rt::get(*name).text();
   for (const rt::Value& pair : languages)
     filled.languages.emplace_back(pair.elements().at(0).text(), pair.elements().at(1).text());
   return filled;

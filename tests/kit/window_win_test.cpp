@@ -59,6 +59,14 @@ TEST_F(WindowTest, AnIconThatIsNoResourceIsAnOpenError) {
   EXPECT_EQ(error->operation, "_DEFINEWINDOW");
 }
 
+TEST_F(WindowTest, AnIconVariableThatHoldsNoTextIsAnArgumentError) {
+  rt::assign(kDefaultIconVariable, rt::Value::integer(5));
+  const auto error = errorOf([] { DEFINEWINDOW({.name = "frmMain", .place = {10, 10, 300, 200}}); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->genCode, rt::GenCode::Argument);
+  EXPECT_EQ(error->operation, "_DEFINEWINDOW");
+}
+
 TEST_F(WindowTest, MisuseIsAnArgumentErrorOfTheOperation) {
   const struct {
     const char* name;

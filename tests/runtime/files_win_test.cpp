@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/codepage.h"
 #include "runtime/files.h"
 #include "runtime/winhandle.h"
 #include "runtime/wintext.h"
@@ -83,6 +84,23 @@ TEST_F(FilesWinTest, ADestinationHeldWithoutSharingStaysWholeAndTheTemporaryGoes
   EXPECT_EQ(errors[0].fileName, path("copy"));
   EXPECT_EQ(readBytes(path("copy")), "old bytes");
   EXPECT_EQ(entries(), (std::vector<std::string>{"copy", "source"}));
+}
+
+// Under "EN" a file name crosses as code page 437: the two bytes of a UTF-8
+// letter name two letters, so the file is another one than under UTF-8.
+TEST_F(FilesWinTest, UnderTheEnglishCodePageANameWithAUtf8LetterNamesAnotherFile) {
+  const std::string zhe = "\xD0\x96";  // Cyrillic Zhe in UTF-8; 0xD0 and 0x96 are U+2568 and U+00FB in 437
+  // The names go after the folder as bytes: path() would convert them on its own.
+  std::string folder = path("x");
+  folder.pop_back();
+  rt::selectCodePage(rt::CodePage::EN);
+  rt::File file;
+  const int created = rt::createForWriting(folder + zhe + ".txt", file);
+  rt::selectCodePage(rt::CodePage::UTF8);
+  ASSERT_EQ(created, 0);
+  ASSERT_EQ(file.close(), 0);
+  EXPECT_FALSE(rt::fileExists(folder + zhe + ".txt"));
+  EXPECT_TRUE(rt::fileExists(folder + rt::fromWide(L"\u2568\u00FB.txt")));
 }
 
 }  // namespace

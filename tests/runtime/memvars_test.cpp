@@ -24,7 +24,7 @@ class MemvarsTest : public testing::Test {
   static std::vector<std::string> walk() {
     std::vector<std::string> names;
     for (auto name = rt::firstName(); name; name = rt::nextName(*name))
-      if (*name != "GETLIST") names.push_back(*name);
+      if (*name != rt::kGetList) names.push_back(*name);
     return names;
   }
 };
@@ -157,7 +157,7 @@ TEST_F(MemvarsTest, WalkFindsItsPlaceAgainWhenNamesComeAndGo) {
   for (const char* name : {"D", "B"}) rt::declarePrivate(name, Value::integer(1));
   std::vector<std::string> seen;
   for (auto name = rt::firstName(); name; name = rt::nextName(*name)) {
-    if (*name == "GETLIST") continue;
+    if (*name == rt::kGetList) continue;
     seen.push_back(*name);
     if (*name == "D") {
       rt::declarePrivate("E", Value::integer(1));  // before the place: not visited

@@ -29,7 +29,7 @@ class SettingsFileTest : public AnsweredErrorsTest {
   static std::vector<std::string> names() {
     std::vector<std::string> all;
     for (auto name = rt::firstName(); name; name = rt::nextName(*name))
-      if (*name != "GETLIST") all.push_back(*name);
+      if (*name != rt::kGetList) all.push_back(*name);
     return all;
   }
 };

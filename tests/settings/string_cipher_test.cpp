@@ -188,17 +188,17 @@ TEST_F(StringCipherTest, ArgumentErrors) {
       {"text left out", Value(), shift(std::int64_t{1})},
       {"text is a list with elements", Value::newList(2), shift(std::int64_t{1})},
   };
+  const struct {
+    std::string (*routine)(const Value&, const Value&);
+    const char* name;
+  } kRoutines[] = {{MYCRYPT, "MYCRYPT"}, {MYUNCRYPT, "MYUNCRYPT"}};
   for (const auto& c : kCases) {
-    const struct {
-      std::string (*routine)(const Value&, const Value&);
-      const char* name;
-    } kRoutines[] = {{MYCRYPT, "MYCRYPT"}, {MYUNCRYPT, "MYUNCRYPT"}};
-    for (const auto& [routine, name] : kRoutines) {
-      SCOPED_TRACE(std::string(c.name) + ", " + name);
-      const auto error = errorOf([&] { (void)routine(c.t, c.n); });
+    for (const auto& r : kRoutines) {
+      SCOPED_TRACE(std::string(c.name) + ", " + r.name);
+      const auto error = errorOf([&] { (void)r.routine(c.t, c.n); });
       ASSERT_TRUE(error.has_value());
       EXPECT_EQ(error->genCode, rt::GenCode::Argument);
-      EXPECT_EQ(error->operation, name);
+      EXPECT_EQ(error->operation, r.name);
       ASSERT_EQ(error->args.size(), 2u);
       EXPECT_EQ(rt::describe(error->args[0]), rt::describe(c.t));
       EXPECT_EQ(rt::describe(error->args[1]), rt::describe(c.n));

@@ -80,12 +80,12 @@ class SettingsVariablesTest : public SettingsFileTest {
   void SetUp() override {
     SettingsFileTest::SetUp();
     main_.emplace("MAIN");
-    rt::declarePrivate("ZKEY", Value::newList());
+    rt::declarePrivate(settings::kKeyTable, Value::newList());
     settings::DODELIZKEY();
     for (int n = 1; n <= 15; ++n) rt::declarePrivate(settings::settingName(n));
     for (const auto& [n, value] : kPlain) rt::assign(settings::settingName(n), Value::text(value));
     settings::DODELIZKEY();
-    rt::declarePrivate("FAJLZ", Value::text(path("rv.mem")));
+    rt::declarePrivate(settings::kSettingsFileVariable, Value::text(path("rv.mem")));
   }
   void TearDown() override {
     main_.reset();
@@ -97,7 +97,7 @@ class SettingsVariablesTest : public SettingsFileTest {
   // Writes the settings file as the installer does on confirmation.
   void writeSettingsFile() {
     settings::CRYPTZVAR();
-    settings::MVSAVE({rt::get("FAJLZ"), Value::text("zVar*"), Value::logical(true)});
+    settings::MVSAVE({rt::get(settings::kSettingsFileVariable), Value::text("zVar*"), Value::logical(true)});
   }
 
   static constexpr std::pair<int, const char*> kPlain[] = {
@@ -136,7 +136,7 @@ TEST_F(SettingsVariablesTest, EncodingFailures) {
   ASSERT_TRUE(missing.has_value());
   EXPECT_EQ(missing->genCode, rt::GenCode::NoVariable);
 
-  rt::assign("ZKEY", Value::newList());
+  rt::assign(settings::kKeyTable, Value::newList());
   const auto noKeys = run([] { settings::CRYPTZVAR(); });
   ASSERT_TRUE(noKeys.has_value());
   EXPECT_EQ(noKeys->genCode, rt::GenCode::Bound);
@@ -161,7 +161,7 @@ TEST_F(SettingsVariablesTest, InstallerSettingsFileReadsBack) {
 
   rt::Scope product("PRODUCT");
   for (const auto& [n, value] : kPlain) rt::declarePrivate(settings::settingName(n));
-  settings::MVRESTORE({rt::get("FAJLZ"), Value::logical(true)});
+  settings::MVRESTORE({rt::get(settings::kSettingsFileVariable), Value::logical(true)});
   settings::DECRYPTZVAR();
   for (const auto& [n, value] : kPlain) EXPECT_EQ(setting(n), value) << n;
 }
@@ -172,9 +172,9 @@ TEST_F(SettingsVariablesTest, UpdateWithEmptyListsRewritesTheSameBytes) {
   {
     rt::Scope product("PRODUCT");
     rt::releaseAll();  // the product sees only what the file holds
-    rt::declarePrivate("ZKEY", Value::newList());
+    rt::declarePrivate(settings::kKeyTable, Value::newList());
     settings::DODELIZKEY();
-    rt::declarePrivate("FAJLZ", Value::text(path("rv.mem")));
+    rt::declarePrivate(settings::kSettingsFileVariable, Value::text(path("rv.mem")));
     settings::AZURIRAJZVAR(Value::newList(), Value::newList());
     EXPECT_EQ(names(), (std::vector<std::string>{"ZKEY", "FAJLZ"}));  // the restored ones went with it
   }
@@ -200,7 +200,7 @@ TEST_F(SettingsVariablesTest, UpdateChangesTheGivenSettings) {
   EXPECT_EQ(rt::findVisible("zVar17"), nullptr);  // created by the update, gone with it
 
   rt::Scope product("PRODUCT");
-  settings::MVRESTORE({rt::get("FAJLZ"), Value::logical(true)});
+  settings::MVRESTORE({rt::get(settings::kSettingsFileVariable), Value::logical(true)});
   EXPECT_EQ(rt::get("zVar17").text(), "plain");  // above 16: written, not encoded
   settings::DECRYPTZVAR();
   EXPECT_EQ(setting(15), "F:\\Novo");

@@ -20,11 +20,11 @@ class KeyTable : public testing::Test {
 
 TEST_F(KeyTable, EachFillAppendsOneToSixteen) {
   rt::Scope routine("MAIN");
-  rt::declarePrivate("ZKEY", rt::Value::newList());
+  rt::declarePrivate(settings::kKeyTable, rt::Value::newList());
   EXPECT_TRUE(settings::DODELIZKEY());
   ASSERT_EQ(rt::get("zkey").elements().size(), 16u);
   EXPECT_TRUE(settings::DODELIZKEY());
-  const rt::List& entries = rt::get("ZKEY").elements();
+  const rt::List& entries = rt::get(settings::kKeyTable).elements();
   ASSERT_EQ(entries.size(), 32u);
   for (int n = 1; n <= 16; ++n) {
     SCOPED_TRACE(n);
@@ -39,7 +39,7 @@ TEST_F(KeyTable, WithoutAListTheFillIsARuntimeError) {
   ASSERT_TRUE(missing.has_value());
   EXPECT_EQ(missing->genCode, rt::GenCode::NoVariable);
 
-  rt::declarePrivate("ZKEY", rt::Value::text("not a list"));
+  rt::declarePrivate(settings::kKeyTable, rt::Value::text("not a list"));
   auto notAList = rt::protectedCall(nullptr, [] { settings::DODELIZKEY(); });
   ASSERT_TRUE(notAList.has_value());
   EXPECT_EQ(notAList->genCode, rt::GenCode::Argument);
@@ -47,7 +47,7 @@ TEST_F(KeyTable, WithoutAListTheFillIsARuntimeError) {
 
 TEST_F(KeyTable, ReadingBeyondTheTableIsABoundError) {
   rt::Scope routine("MAIN");
-  rt::declarePrivate("ZKEY", rt::Value::newList());
+  rt::declarePrivate(settings::kKeyTable, rt::Value::newList());
   auto error = rt::protectedCall(nullptr, [] { (void)settings::keyNumber(1); });
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->genCode, rt::GenCode::Bound);
