@@ -57,7 +57,7 @@ korvelo_wine_env() {
       echo "$display" > "$korvelo_wine_state/display.now"
     fi
     if [ ! -f "$WINEPREFIX/.korvelo-ready" ]; then
-      echo "Creating the Wine prefix $WINEPREFIX (once; about 30 s)" >&2
+      echo "Creating the Wine prefix $WINEPREFIX (once; about 20 s)" >&2
       mkdir -p "$WINEPREFIX"
       DISPLAY=$display wineboot -i >/dev/null 2>&1 9>&-
       DISPLAY=$display wineserver -w 9>&-
