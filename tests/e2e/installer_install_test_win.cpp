@@ -360,6 +360,22 @@ TEST_F(Installation, ADatabaseAlreadyThereIsLeftAloneAndNoBatchRuns) {
   EXPECT_FALSE(pollFor(Millis{2000}, [&] { return exists(at(L"ran.txt")); }));
 }
 
+// A batch that cannot be written is not launched: an older one of the same
+// name would run in its place. The create error is reported and ends the run.
+TEST_F(Installation, ABatchThatCannotBeWrittenIsReportedAndNotLaunched) {
+  ASSERT_NO_FATAL_FAILURE(stage());
+  ASSERT_TRUE(CreateDirectoryW(at(L"instalDb.bat").c_str(), nullptr));  // no file can take its name
+  const std::wstring folder = at(L"Korvelo");
+  HWND box = confirm({.folder = folder, .databaseFolder = folder}, L"Program Error");
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(messageBoxText(box).find(L"instalDb.bat"), std::wstring::npos);
+  closeAndExpectExit(box);
+  EXPECT_NE(folder_.read(L"ErrorLog.Htm").find("instalDb.bat"), std::string::npos);
+  EXPECT_TRUE(isFolder(folder));
+  EXPECT_FALSE(exists(folder + L"\\rv.mem"));
+  EXPECT_FALSE(pollFor(Millis{2000}, [&] { return exists(folder + L"\\rv.db"); }));
+}
+
 TEST_F(Installation, FolderTextsReachTheDiskAndTheBatchAsTyped) {
   const struct {
     const char* name;
