@@ -141,36 +141,55 @@ constexpr LanguageChoice kLanguagesBA[] = {{"latinica", "BAL"}, {"ћирилиц
 constexpr LanguageChoice kLanguagesCG[] = {{"latinica", "CGL"}, {"ћирилица", "CGC"}};
 constexpr LanguageChoice kLanguagesHR[] = {{"hrvatski", "HR"}};
 
+// The body of the success box, one sentence in each country's language.
+constexpr std::string_view kSuccessMK = "Korvelo е успешно инсталиран.";
+constexpr std::string_view kSuccessKS = "Korvelo u instalua me sukses.";
+constexpr std::string_view kSuccessRS = "Korvelo је успешно инсталиран.";
+constexpr std::string_view kSuccessBA = "Korvelo je uspješno instaliran.";
+constexpr std::string_view kSuccessCG = "Korvelo je uspješno instaliran.";
+constexpr std::string_view kSuccessHR = "Korvelo je uspješno instaliran.";
+
 struct Country {
   std::string_view code;
   const Texts& texts;
   std::span<const LanguageChoice> languages;
+  std::string_view success;
 };
 
 // Tried in this order; the first code that is equal wins.
 const Country kCountries[] = {
-    {"MK", kMacedonian, kLanguagesMK}, {"KS", kAlbanian, kLanguagesKS}, {"RS", kSerbian, kLanguagesRS},
-    {"BA", kBosnian, kLanguagesBA},    {"CG", kBosnian, kLanguagesCG},  {"HR", kCroatian, kLanguagesHR},
+    {"MK", kMacedonian, kLanguagesMK, kSuccessMK}, {"KS", kAlbanian, kLanguagesKS, kSuccessKS},
+    {"RS", kSerbian, kLanguagesRS, kSuccessRS},    {"BA", kBosnian, kLanguagesBA, kSuccessBA},
+    {"CG", kBosnian, kLanguagesCG, kSuccessCG},    {"HR", kCroatian, kLanguagesHR, kSuccessHR},
 };
+
+const Country* countryOf(std::string_view countryCode) {
+  for (const Country& country : kCountries)
+    if (country.code == countryCode) return &country;
+  return nullptr;
+}
 
 }  // namespace
 
 void fillCountry(std::string_view countryCode, std::string_view version, rt::List& languages) {
-  for (const Country& country : kCountries) {
-    if (country.code != countryCode) continue;
-    for (std::size_t i = 0; i < kTextCount; ++i) {
-      std::string text(country.texts[i]);
-      if (i == atTitSetup) text += version;
-      rt::assign(kVariables[i], rt::Value::text(std::move(text)));
-    }
-    for (const LanguageChoice& choice : country.languages) {
-      rt::Value pair = rt::Value::newList();
-      pair.elements().push_back(rt::Value::text(std::string(choice.displayName)));
-      pair.elements().push_back(rt::Value::text(std::string(choice.code)));
-      languages.push_back(std::move(pair));
-    }
-    return;
+  const Country* country = countryOf(countryCode);
+  if (country == nullptr) return;
+  for (std::size_t i = 0; i < kTextCount; ++i) {
+    std::string text(country->texts[i]);
+    if (i == atTitSetup) text += version;
+    rt::assign(kVariables[i], rt::Value::text(std::move(text)));
   }
+  for (const LanguageChoice& choice : country->languages) {
+    rt::Value pair = rt::Value::newList();
+    pair.elements().push_back(rt::Value::text(std::string(choice.displayName)));
+    pair.elements().push_back(rt::Value::text(std::string(choice.code)));
+    languages.push_back(std::move(pair));
+  }
+}
+
+std::string_view successText(std::string_view countryCode) {
+  const Country* country = countryOf(countryCode);
+  return country != nullptr ? country->success : std::string_view();
 }
 
 }  // namespace installer

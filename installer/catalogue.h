@@ -32,4 +32,8 @@ inline constexpr std::string_view kCaptionOtkazi = "CCAPTIONOTKAZI";
 // pairs to `languages` as two-element lists. Any other code does nothing.
 void fillCountry(std::string_view countryCode, std::string_view version, rt::List& languages);
 
+// The body of the success box of the installation for the country whose code
+// equals `countryCode` exactly, in its language; "" for any other code.
+std::string_view successText(std::string_view countryCode);
+
 }  // namespace installer

@@ -5,6 +5,7 @@
 
 #include "helpers/folder_test.h"
 #include "installer/catalogue.h"
+#include "installer/potvrdi.h"
 #include "kit/controls.h"
 #include "kit/folderdialog.h"
 #include "kit/window.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr std::string_view kVersion = "2.3";
 constexpr std::string_view kSettingsFile = "rv.mem";
-constexpr std::string_view kWindow = "frmMain";
 
 rt::Value text(std::string_view bytes) { return rt::Value::text(std::string(bytes)); }
 
@@ -40,7 +40,7 @@ std::string defaultFolder() {
 }
 
 void defineWindow() {
-  kit::DEFINEWINDOW({.name = std::string(kWindow), .place = {200, 200, 600, 300}, .title = textOf(kTitSetup)});
+  kit::DEFINEWINDOW({.name = std::string(kMainWindow), .place = {200, 200, 600, 300}, .title = textOf(kTitSetup)});
   kit::DEFINELABEL({.name = "lblPateka", .place = {30, 20, 150, 20}, .caption = textOf(kValueLblFolder)});
   kit::DEFINEBUTTON({.name = "cmdBrowseToFolder",
                      .place = {200, 20, 20, 20},
@@ -74,18 +74,18 @@ void defineWindow() {
                        .checked = rt::logicalOf(rt::get(kMakeShortcut), kMakeShortcut),
                        .tooltip = textOf(kTooltipKreiraShortcut)});
   // The two buttons sit at fixed distances from the bottom and right edges.
-  const auto height = static_cast<int>(kit::GETPROPERTY(kWindow, "height").integerValue());
-  const auto width = static_cast<int>(kit::GETPROPERTY(kWindow, "width").integerValue());
-  // Confirm's action, the installation procedure, is not part of this program yet.
+  const auto height = static_cast<int>(kit::GETPROPERTY(kMainWindow, "height").integerValue());
+  const auto width = static_cast<int>(kit::GETPROPERTY(kMainWindow, "width").integerValue());
   kit::DEFINEMIXEDBUTTON({.name = "cmdConfirm",
                           .place = {60, height - 95, 115, 35},
                           .caption = textOf(kCaptionPotvrdi),
-                          .image = "img24OK"});
+                          .image = "img24OK",
+                          .action = [] { POTVRDI(rt::get(settings::kSettingsFileVariable)); }});
   kit::DEFINEMIXEDBUTTON({.name = "cmdCancel",
                           .place = {width - 190, height - 95, 115, 35},
                           .caption = textOf(kCaptionOtkazi),
                           .image = "img24Cancel",
-                          .action = [] { kit::DOMETHOD(kWindow, "Release"); }});
+                          .action = [] { kit::DOMETHOD(kMainWindow, "Release"); }});
   kit::ENDWINDOW();
 }
 
@@ -117,12 +117,12 @@ void MAIN(const rt::Value& countryCode) {
 
   rt::assign(kit::kDefaultIconVariable, text("myIcon"));
   defineWindow();
-  kit::ACTIVATEWINDOW({std::string(kWindow)});
+  kit::ACTIVATEWINDOW({std::string(kMainWindow)});
 }
 
 void FOLDERZACOPY(std::string_view controlName) {
   const rt::Scope scope("FOLDERZACOPY");
-  kit::SETPROPERTY(kWindow, controlName, "VALUE", text(rt::trimText(kit::GETFOLDER())));
+  kit::SETPROPERTY(kMainWindow, controlName, "VALUE", text(rt::trimText(kit::GETFOLDER())));
 }
 
 }  // namespace installer

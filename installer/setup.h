@@ -7,6 +7,9 @@
 
 namespace installer {
 
+// The installer's window.
+inline constexpr std::string_view kMainWindow = "frmMain";
+
 // The installer's state: PRIVATE variables that MAIN creates and the window's
 // actions read.
 inline constexpr std::string_view kCountryCode = "CDRZAVA";

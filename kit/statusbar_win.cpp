@@ -171,7 +171,8 @@ void ENDSTATUSBAR(const StatusBarValues& values) {
     const std::wstring caption = rt::toWide(values.captions[i]);
     if (!SendMessageW(hwnd, SB_SETTEXTW, part | borders[i], reinterpret_cast<LPARAM>(caption.c_str())))
       raiseCreateError(kOperation, kStatusBarName);
-    if (icons[i] != nullptr) SendMessageW(hwnd, SB_SETICON, part, reinterpret_cast<LPARAM>(icons[i]));
+    if (icons[i] != nullptr && !SendMessageW(hwnd, SB_SETICON, part, reinterpret_cast<LPARAM>(icons[i])))
+      raiseCreateError(kOperation, kStatusBarName);
     if (const std::string tip = entry(values.tooltips, i); !tip.empty())
       SendMessageW(hwnd, SB_SETTIPTEXTW, part, reinterpret_cast<LPARAM>(rt::toWide(tip).c_str()));
   }

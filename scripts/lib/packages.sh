@@ -5,6 +5,7 @@ korvelo_packages=(
   googletest libbenchmark-dev
   g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64
   wine wine64 fonts-wine fonts-liberation xvfb xauth x11-apps xdotool imagemagick
+  dpkg-dev tcl liblnk-utils
 )
 
 # How long apt-get waits while another apt or dpkg holds the package

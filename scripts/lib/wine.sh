@@ -70,6 +70,13 @@ korvelo_wine_env() {
     # which the fonts Wine takes from the system have.
     local fonts=$WINEPREFIX/drive_c/windows/Fonts
     [ -f "$fonts/marlett.ttf" ] || cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
+    # Wine links the user's Desktop, Documents and the like to the host's home
+    # folder; they become folders of the prefix, so that a shortcut a test
+    # saves on the Desktop stays in the prefix and no two trees share one.
+    local folder
+    for folder in "$WINEPREFIX"/drive_c/users/*/*; do
+      [ -L "$folder" ] && rm "$folder" && mkdir "$folder"
+    done
     # Bring the Wine session (server, services, desktop) up here with its
     # output going nowhere: started by a test program instead, it would hold
     # that test's output pipe open, and ctest would wait for the session to end.

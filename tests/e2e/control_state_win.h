@@ -40,6 +40,9 @@ inline void PrintTo(const Placement& place, std::ostream* out) {
 // Outer rectangle relative to the top-left corner of parent's client area.
 [[nodiscard]] Placement placementInParent(HWND control, HWND parent);
 
+// The text of a message box: the texts of its "Static" children, together.
+[[nodiscard]] std::wstring messageBoxText(HWND box);
+
 // The items of a combo box, in list order. Throws when the box does not answer.
 [[nodiscard]] std::vector<std::wstring> comboItems(HWND combo);
 // The selected item's index from 0, or CB_ERR when none.
