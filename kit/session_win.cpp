@@ -81,7 +81,11 @@ HFONT defaultFont() { return sessionFont; }
 
 void runProgram(const std::function<void()>& entry) {
   const Session session;
-  if (const std::optional<rt::RuntimeError> error = rt::protectedCall(handleRuntimeError, entry))
+  // The handler as a lambda: a std::function made from a function pointer
+  // would bring the library's type descriptions of pointers and fundamental
+  // types into the program (some 6 KB).
+  const auto handler = [](const rt::RuntimeError& e) { return handleRuntimeError(e); };
+  if (const std::optional<rt::RuntimeError> error = rt::protectedCall(handler, entry))
     reportAndExit(*error);
   ExitProcess(0);
 }
