@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdarg>
 #include <cstddef>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -71,3 +72,17 @@ void __throw_out_of_range_fmt(const char* format, ...) {
 }
 
 }  // namespace std
+
+namespace __gnu_cxx {
+
+// What the library calls when an exception cannot be caught (one that leaves a
+// function that may not throw): the kit's error report, as for every other
+// failure, never a silent abort. Taking the default handler's place also keeps
+// its name demangler, some 45 KB, out of the program.
+void __verbose_terminate_handler() {
+  const std::exception_ptr exception = std::current_exception();
+  kit::reportAndExit(exception ? rt::errorOfException(exception, rt::runningRoutines())
+                               : rt::internalError("std::terminate", "the program was ended", rt::runningRoutines()));
+}
+
+}  // namespace __gnu_cxx

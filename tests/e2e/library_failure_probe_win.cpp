@@ -1,9 +1,10 @@
 // A kit program that makes the standard library fail in the way its first
 // argument names, with the library's throw helpers that setup.exe links:
-//   library_failure_probe at | length | function
+//   library_failure_probe at | length | function | terminate
 #include <windows.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ namespace {
 // Out of the optimiser's sight, so the failing calls stay calls.
 volatile std::size_t index = 7;
 
+[[noreturn]] void throwRuntimeError() { throw std::runtime_error("left a function that may not throw"); }
+
+// An exception here cannot be caught: it ends in std::terminate.
+void callThatMayNotThrow() noexcept { throwRuntimeError(); }
+
 void fail(const std::string& how) {
   if (how == "at") {
     const std::vector<int> list(3);
@@ -26,6 +32,8 @@ void fail(const std::string& how) {
   } else if (how == "function") {
     const std::function<void()> empty;
     empty();
+  } else if (how == "terminate") {
+    callThatMayNotThrow();
   }
 }
 

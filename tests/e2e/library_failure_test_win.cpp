@@ -28,6 +28,7 @@ TEST(LibraryFailure, EndsInTheErrorReport) {
       {L"at", "std::out_of_range", "vector::_M_range_check: __n (which is 7) >= this->size() (which is 3)"},
       {L"length", "std::length_error", "basic_string::_M_create"},
       {L"function", "std::bad_function_call", "bad_function_call"},
+      {L"terminate", "std::runtime_error", "left a function that may not throw"},
   };
   const std::wstring probe = programFromEnvironment(L"KORVELO_LIBRARY_FAILURE_PROBE_EXE");
   for (const auto& c : kCases) {
