@@ -18,11 +18,9 @@ namespace {
 
 constexpr std::string_view kRoutine = "OTVORIFAJL";
 
-std::string visibleText(std::string_view name) { return rt::textOf(rt::get(name), kRoutine); }
-
 // The box, its text read before its title.
 void showBox(const std::string& text) {
-  const std::string title = visibleText(kErrorTitleVariable);
+  const std::string title = rt::getText(kErrorTitleVariable, kRoutine);
   kit::MSGINFO(text, title);
 }
 
@@ -34,11 +32,12 @@ void OTVORIFAJL(std::string_view path) {
   const std::string fileName = EXTRACTFAJLNAME(path);
   const std::string_view folder = path.substr(0, path.size() - fileName.size());
   if (!fitsInBatchQuotes(folder) || !rt::fileExists(path)) {
-    showBox(visibleText(kNoSuchFileMessageVariable));
+    showBox(rt::getText(kNoSuchFileMessageVariable, kRoutine));
     return;
   }
   if (!VALIDFAJLNAME(fileName)) {
-    showBox(visibleText(kInvalidNameMessageVariable) + " " + visibleText(kCheckedCharacterVariable));
+    showBox(rt::getText(kInvalidNameMessageVariable, kRoutine) + " " +
+            rt::getText(kCheckedCharacterVariable, kRoutine));
     return;
   }
   // Without a fresh batch an older one would open the previous document.

@@ -14,7 +14,7 @@ bool STATUSBARB() {
                        .underline = false,
                        .strikeout = false,
                        .top = false});
-  kit::DEFINESTATUSBARITEM({.caption = rt::textOf(rt::get(kStatusItemVariable), "_DEFINESTATUSBARITEM")});
+  kit::DEFINESTATUSBARITEM({.caption = rt::getText(kStatusItemVariable, "_DEFINESTATUSBARITEM")});
   kit::ENDSTATUSBAR(kit::KIT_SYSDATA());
   return true;
 }

@@ -27,12 +27,10 @@ constexpr int kShowNormal = 5;  // SW_SHOW: the batch's console window is seen
 
 rt::Value text(std::string value) { return rt::Value::text(std::move(value)); }
 
-const std::string& textOf(std::string_view name) { return rt::textOf(rt::get(name), name); }
-
 std::string inFolder(const std::string& folder, std::string_view name) { return folder + "\\" + std::string(name); }
 
 [[noreturn]] void refuse(std::string_view message) {
-  kit::MSGBOX(textOf(message));
+  kit::MSGBOX(rt::getText(message));
   kit::RELEASEALLWINDOWS();
 }
 
@@ -56,7 +54,7 @@ std::string selectedLanguage() {
 
 void makeShortcut(const rt::Value& shell, const std::string& desktop, const std::string& folder) {
   const rt::Value shortcut =
-      kit::callMethod(shell, "CreateShortcut", {text(inFolder(desktop, textOf(kCaptionShortcut) + ".lnk"))});
+      kit::callMethod(shell, "CreateShortcut", {text(inFolder(desktop, rt::getText(kCaptionShortcut) + ".lnk"))});
   kit::setProperty(shortcut, "TargetPath", text(inFolder(folder, kProgramFile)));
   kit::setProperty(shortcut, "Description", text("RV"));
   kit::setProperty(shortcut, "WorkingDirectory", text(folder));
@@ -75,10 +73,10 @@ void POTVRDI(const rt::Value& settingsFile) {
 
   rt::declarePrivate(kInstallFolder, kit::GETPROPERTY(kMainWindow, "txtFolder", "value"));
   rt::declarePrivate(kDatabaseFolder, kit::GETPROPERTY(kMainWindow, "txtFolderBaza", "value"));
-  const std::string folder = textOf(kInstallFolder);
-  const std::string databaseFolder = textOf(kDatabaseFolder);
+  const std::string folder = rt::getText(kInstallFolder);
+  const std::string databaseFolder = rt::getText(kDatabaseFolder);
   rt::declarePrivate(kLanguageCode, text(selectedLanguage()));
-  const std::string language = textOf(kLanguageCode);
+  const std::string language = rt::getText(kLanguageCode);
 
   if (rt::fileExists(inFolder(folder, kProgramFile)) || rt::fileExists(inFolder(folder, settingsName)))
     refuse(kPorInstalacijaVekjePostoi);
@@ -91,8 +89,8 @@ void POTVRDI(const rt::Value& settingsFile) {
   ensureFolder(databaseFolder);
 
   // An old batch must not run in place of one that could not be written.
-  if (!databasePresent &&
-      helpers::writeBatchFile(kDatabaseBatchFile, databaseBatchText(databaseFolder, language, textOf(kCountryCode))))
+  if (!databasePresent && helpers::writeBatchFile(kDatabaseBatchFile, databaseBatchText(databaseFolder, language,
+                                                                                        rt::getText(kCountryCode))))
     kit::EXECUTE(kit::GETACTIVEWINDOW(), "", kDatabaseBatchFile, "", "", kShowNormal);
 
   for (const std::string_view name : kProductFiles)
@@ -105,12 +103,13 @@ void POTVRDI(const rt::Value& settingsFile) {
   rt::assign(settings::settingName(16), text(databaseFolder));
   (void)settings::DODELIZKEY();
   (void)settings::CRYPTZVAR();
-  settings::MVSAVE({text(inFolder(folder, settingsName)), text("zVar*"), rt::Value::logical(true)});
+  settings::MVSAVE(
+      {text(inFolder(folder, settingsName)), text(std::string(settings::kSettingsMask)), rt::Value::logical(true)});
 
   if (rt::logicalOf(kit::GETPROPERTY(kMainWindow, "cbKreiraShortCut", "value"), "cbKreiraShortCut"))
     makeShortcut(shell, desktop, folder);
 
-  kit::MSGINFO(successText(textOf(kCountryCode)), textOf(kTitUspesnaInstalacija));
+  kit::MSGINFO(successText(rt::getText(kCountryCode)), rt::getText(kTitUspesnaInstalacija));
   kit::DOMETHOD(kMainWindow, "Release");
 }
 

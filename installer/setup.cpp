@@ -22,11 +22,6 @@ constexpr std::string_view kSettingsFile = "rv.mem";
 
 rt::Value text(std::string_view bytes) { return rt::Value::text(std::string(bytes)); }
 
-// A text variable of the catalogue or of the state; raises the runtime error
-// "Variable does not exist" when there is none, the argument error when it
-// holds no text.
-const std::string& textOf(std::string_view name) { return rt::textOf(rt::get(name), name); }
-
 // How long start-up waits for each drive test: a drive that has not answered
 // by then (a disconnected network drive) counts as having no entry.
 constexpr std::chrono::seconds kDriveTestLimit{3};
@@ -36,30 +31,30 @@ constexpr std::chrono::seconds kDriveTestLimit{3};
 std::string defaultFolder() {
   const auto hasEntry = [](std::string_view root) { return helpers::IMAFOLDERWithin(root, kDriveTestLimit); };
   const std::string_view drive = hasEntry("d:\\") ? "d:\\" : hasEntry("e:\\") ? "e:\\" : "c:\\";
-  return std::string(drive) + textOf(kValueTxbFolder);
+  return std::string(drive) + rt::getText(kValueTxbFolder);
 }
 
 void defineWindow() {
-  kit::DEFINEWINDOW({.name = std::string(kMainWindow), .place = {200, 200, 600, 300}, .title = textOf(kTitSetup)});
-  kit::DEFINELABEL({.name = "lblPateka", .place = {30, 20, 150, 20}, .caption = textOf(kValueLblFolder)});
+  kit::DEFINEWINDOW({.name = std::string(kMainWindow), .place = {200, 200, 600, 300}, .title = rt::getText(kTitSetup)});
+  kit::DEFINELABEL({.name = "lblPateka", .place = {30, 20, 150, 20}, .caption = rt::getText(kValueLblFolder)});
   kit::DEFINEBUTTON({.name = "cmdBrowseToFolder",
                      .place = {200, 20, 20, 20},
                      .caption = "...",
                      .action = [] { FOLDERZACOPY("txtFolder"); }});
   kit::DEFINETEXTBOX({.name = "txtFolder",
                       .place = {230, 20, 320, 20},
-                      .value = textOf(kFolderDefault),
-                      .tooltip = textOf(kTooltipFolder)});
-  kit::DEFINELABEL({.name = "lblPatekaBaza", .place = {30, 60, 150, 30}, .caption = textOf(kValueLblFolderBaza)});
+                      .value = rt::getText(kFolderDefault),
+                      .tooltip = rt::getText(kTooltipFolder)});
+  kit::DEFINELABEL({.name = "lblPatekaBaza", .place = {30, 60, 150, 30}, .caption = rt::getText(kValueLblFolderBaza)});
   kit::DEFINEBUTTON({.name = "cmdBrowseToFolderBaza",
                      .place = {200, 60, 20, 20},
                      .caption = "...",
                      .action = [] { FOLDERZACOPY("txtFolderBaza"); }});
   kit::DEFINETEXTBOX({.name = "txtFolderBaza",
                       .place = {230, 60, 320, 20},
-                      .value = textOf(kDatabaseFolderDefault),
-                      .tooltip = textOf(kTooltipFolderBaza)});
-  kit::DEFINELABEL({.name = "lblJazik", .place = {30, 100, 150, 20}, .caption = textOf(kValueLblJazik)});
+                      .value = rt::getText(kDatabaseFolderDefault),
+                      .tooltip = rt::getText(kTooltipFolderBaza)});
+  kit::DEFINELABEL({.name = "lblJazik", .place = {30, 100, 150, 20}, .caption = rt::getText(kValueLblJazik)});
   std::vector<std::string> languages;
   for (const rt::Value& name : rt::listOf(rt::get(kLanguageNames), kLanguageNames))
     languages.push_back(rt::textOf(name, kLanguageNames));
@@ -67,23 +62,23 @@ void defineWindow() {
                     .place = {230, 100, 200, 20},
                     .items = std::move(languages),
                     .selected = static_cast<int>(rt::integerOf(rt::get(kComboValue), kComboValue)),
-                    .tooltip = textOf(kTooltipJazik)});
+                    .tooltip = rt::getText(kTooltipJazik)});
   kit::DEFINECHECKBOX({.name = "cbKreiraShortCut",
                        .place = {150, 160, 300, 28},
-                       .caption = textOf(kCaptionKreiraShortcut),
+                       .caption = rt::getText(kCaptionKreiraShortcut),
                        .checked = rt::logicalOf(rt::get(kMakeShortcut), kMakeShortcut),
-                       .tooltip = textOf(kTooltipKreiraShortcut)});
+                       .tooltip = rt::getText(kTooltipKreiraShortcut)});
   // The two buttons sit at fixed distances from the bottom and right edges.
   const auto height = static_cast<int>(kit::GETPROPERTY(kMainWindow, "height").integerValue());
   const auto width = static_cast<int>(kit::GETPROPERTY(kMainWindow, "width").integerValue());
   kit::DEFINEMIXEDBUTTON({.name = "cmdConfirm",
                           .place = {60, height - 95, 115, 35},
-                          .caption = textOf(kCaptionPotvrdi),
+                          .caption = rt::getText(kCaptionPotvrdi),
                           .image = "img24OK",
                           .action = [] { POTVRDI(rt::get(settings::kSettingsFileVariable)); }});
   kit::DEFINEMIXEDBUTTON({.name = "cmdCancel",
                           .place = {width - 190, height - 95, 115, 35},
-                          .caption = textOf(kCaptionOtkazi),
+                          .caption = rt::getText(kCaptionOtkazi),
                           .image = "img24Cancel",
                           .action = [] { kit::DOMETHOD(kMainWindow, "Release"); }});
   kit::ENDWINDOW();
@@ -103,7 +98,7 @@ void MAIN(const rt::Value& countryCode) {
   settings::DODELIZKEY();
   rt::declarePrivate(kMakeShortcut, rt::Value::logical(true));
 
-  fillCountry(textOf(kCountryCode), textOf(kVersionVariable), rt::get(kLanguagePairs).elements());
+  fillCountry(rt::getText(kCountryCode), rt::getText(kVersionVariable), rt::get(kLanguagePairs).elements());
 
   const rt::List& pairs = rt::get(kLanguagePairs).elements();
   rt::declarePrivate(kLanguageNames, rt::Value::newList(pairs.size()));

@@ -131,6 +131,10 @@ const Value& get(std::string_view name) {
   raiseNoVariable(name);
 }
 
+const std::string& getText(std::string_view name, std::string_view operation) {
+  return textOf(get(name), operation.empty() ? name : operation);
+}
+
 void raiseNoVariable(std::string_view name) {
   raiseFatal(makeError(GenCode::NoVariable, 1003, upperName(name)));
 }

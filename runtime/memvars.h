@@ -53,6 +53,11 @@ Value* findVisible(std::string_view name);
 // The visible variable's value; raises "Variable does not exist" when none.
 const Value& get(std::string_view name);
 
+// The visible variable's text: "Variable does not exist" when there is none,
+// the argument error of `operation` (of the name itself when no operation is
+// given) when it holds no text.
+const std::string& getText(std::string_view name, std::string_view operation = {});
+
 // The runtime error "Variable does not exist" for the name.
 [[noreturn]] void raiseNoVariable(std::string_view name);
 

@@ -75,6 +75,27 @@ TEST_F(MemvarsTest, ReadingAMissingVariableRaisesVariableDoesNotExist) {
   EXPECT_FALSE(error->canDefault);
 }
 
+TEST_F(MemvarsTest, ReadingTextFromAVariableChecksItsKind) {
+  rt::Scope routine("MAIN");
+  rt::declarePrivate("CDRZAVA", Value::text("MK"));
+  rt::declarePrivate("ICBVALUE", Value::integer(1));
+  EXPECT_EQ(rt::getText("CDRZAVA"), "MK");
+  const struct {
+    const char* operation;
+    const char* reported;
+  } kCases[] = {{"", "ICBVALUE"}, {"POTVRDI", "POTVRDI"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.reported);
+    auto error = rt::protectedCall(nullptr, [&] { (void)rt::getText("ICBVALUE", c.operation); });
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->genCode, rt::GenCode::Argument);
+    EXPECT_EQ(error->operation, c.reported);
+  }
+  auto missing = rt::protectedCall(nullptr, [] { (void)rt::getText("CNONE"); });
+  ASSERT_TRUE(missing.has_value());
+  EXPECT_EQ(missing->genCode, rt::GenCode::NoVariable);
+}
+
 TEST_F(MemvarsTest, PrivatesGoWhenAnErrorUnwindsTheirRoutine) {
   rt::Scope outer("MAIN");
   std::vector<std::string> runningAtError;
