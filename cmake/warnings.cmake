@@ -1,7 +1,10 @@
 # Project-wide compile settings, applied to our own targets through
-# korvelo_build_flags (third-party sources such as GoogleTest do not get them).
+# korvelo_build_flags (third-party sources such as GoogleTest and the SQLite
+# shell do not get them). A warning of our own code stops the build.
 add_library(korvelo_build_flags INTERFACE)
-target_compile_options(korvelo_build_flags INTERFACE -Wall -Wextra -Wpedantic -Werror=return-type)
+target_compile_options(korvelo_build_flags INTERFACE -Wall -Wextra -Wpedantic -Werror)
+# Link-time optimisation compiles again at the link, and the linker warns too.
+target_link_options(korvelo_build_flags INTERFACE -Werror -Wl,--fatal-warnings)
 if(KORVELO_WINDOWS)
   # Unicode Win32 API everywhere; Windows 7 as the oldest supported system.
   target_compile_definitions(korvelo_build_flags INTERFACE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX

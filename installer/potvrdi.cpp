@@ -64,7 +64,7 @@ void makeShortcut(const rt::Value& shell, const std::string& desktop, const std:
 }  // namespace
 
 void POTVRDI(const rt::Value& settingsFile) {
-  const rt::Scope scope(std::string(kRoutine));
+  const rt::Scope scope{std::string(kRoutine)};
   const std::string& settingsName = rt::textOf(settingsFile, kRoutine);
 
   const rt::Value shell = kit::CREATEOBJECT("WScript.Shell");

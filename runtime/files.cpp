@@ -25,6 +25,9 @@ constexpr int kCopyWriteCode = 2016;
 std::optional<RuntimeError> copyOnce(std::string_view source, std::string_view destination) {
   File in;
   if (const int error = openForReading(source, in)) return fileError(GenCode::Open, kCopyOpenCode, source, error);
+  File claim;
+  if (const int error = claimForReplacing(destination, claim))
+    return fileError(GenCode::Create, kCopyCreateCode, destination, error);
   File out;
   std::string temporary;
   if (const int error = createSibling(destination, temporary, out))
@@ -44,6 +47,7 @@ std::optional<RuntimeError> copyOnce(std::string_view source, std::string_view d
   }
   if (const int error = out.close()) return failed(GenCode::Write, kCopyWriteCode, destination, error);
   (void)in.close();
+  (void)claim.close();  // the claim ends: the copy takes the destination's place
   if (const int error = replaceFile(temporary, destination, siblingName(destination)))
     return failed(GenCode::Create, kCopyCreateCode, destination, error);
   return std::nullopt;
@@ -64,6 +68,11 @@ File& File::operator=(File&& other) noexcept {
 File::~File() { (void)close(); }
 
 bool fileExists(std::string_view path) { return searchFindsVisible(path, false); }
+
+int claimForReplacing(std::string_view path, File& claim) {
+  const int error = openForUpdate(path, claim);
+  return isFileNotFound(error) ? 0 : error;
+}
 
 std::string siblingName(std::string_view fileName) {
   static std::uint32_t calls = 0;

@@ -81,6 +81,13 @@ class File {
 // gone afterwards. Returns 0, or the OS error code; on failure `to` is as it
 // was.
 [[nodiscard]] int replaceFile(std::string_view from, std::string_view to, std::string_view backup);
+// The claim of a writer that will put a new file in the place of `path`: an
+// existing entry is opened as a file for reading and writing, shared with no
+// other opener, and held in `claim` until the caller closes it, so that one
+// another program holds, one that may not be written (read-only) or one that
+// is no file (a folder) is refused before anything is written. Returns 0
+// (also when there is no entry of the name), or the OS error code.
+[[nodiscard]] int claimForReplacing(std::string_view path, File& claim);
 // A name beside `fileName` that no other save or copy is using: the file's
 // name, a number that differs from call to call and ".tmp".
 std::string siblingName(std::string_view fileName);
@@ -112,15 +119,16 @@ bool fileExists(std::string_view path);
 // Creates one folder, whose parent must exist. Returns 0, or the OS error code.
 [[nodiscard]] int createFolder(std::string_view path);
 
-// Copies `source` over `destination` in blocks of 65536 bytes. The copy goes
-// to a new file beside the destination (createSibling) and takes the
-// destination's place only when complete (replaceFile), so a failed copy
-// leaves the destination as it was and its temporary file removed. The source is opened
-// shared. Failures raise runtime errors that offer retry and default: the
-// source that cannot be opened (Open error, the source named) or read (Read
-// error, the source named), the copy that cannot be created or put in place
-// (Create error, the destination named), a short write (Write error, the
-// destination named). Retry copies again from the start; Default gives up and
+// Copies `source` over `destination` in blocks of 65536 bytes. The
+// destination is claimed (claimForReplacing), the copy goes to a new file
+// beside it (createSibling) and takes its place only when complete
+// (replaceFile), so a failed copy leaves the destination as it was and its
+// temporary file removed. The source is opened shared. Failures raise runtime
+// errors that offer retry and default: the source that cannot be opened (Open
+// error, the source named) or read (Read error, the source named), the
+// destination that cannot be claimed (a folder, a read-only file, one held
+// unshared) and the copy that cannot be created or put in place (Create error,
+// the destination named), a short write (Write error, the destination named). Retry copies again from the start; Default gives up and
 // returns false. True when the file was copied.
 bool copyFile(std::string_view source, std::string_view destination);
 

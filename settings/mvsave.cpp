@@ -104,14 +104,6 @@ int writeRecords(rt::File& file, std::string_view mask, bool include) {
   return file.close();
 }
 
-// The claim on the old file: opened unshared, as creating it would, so that a
-// file another program holds, or one that cannot be written, is refused before
-// anything is written. Returns 0 (also when there is no old file), or the OS code.
-int claim(const std::string& fileName, rt::File& old) {
-  const int error = rt::openForUpdate(fileName, old);
-  return rt::isFileNotFound(error) ? 0 : error;
-}
-
 }  // namespace
 
 void MVSAVE(const std::vector<rt::Value>& args) {
@@ -127,7 +119,7 @@ void MVSAVE(const std::vector<rt::Value>& args) {
   for (bool retried = false;; retried = true) {
     rt::File old, fresh;
     std::string newName;
-    int error = claim(fileName, old);
+    int error = rt::claimForReplacing(fileName, old);
     std::string failed = retried ? fileName : givenName;
     if (!error) {
       error = rt::createSibling(fileName, newName, fresh);

@@ -402,6 +402,54 @@ TEST_F(Installation, FolderTextsReachTheDiskAndTheBatchAsTyped) {
   }
 }
 
+// A destination that is no file a copy may replace ends the installation in
+// the create error naming it, raised inside POTVRDI; it stays as it was, and
+// neither a temporary file nor the settings file is left.
+TEST_F(Installation, ACopyOntoAFolderOrAReadOnlyFileIsTheCreateErrorOfPotvrdi) {
+  const struct {
+    const char* name;
+    bool folder;  // else a read-only file
+  } kCases[] = {
+      {"a folder named like a manual", true},
+      {"a read-only manual", false},
+  };
+  ASSERT_NO_FATAL_FAILURE(stage());
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::wstring folder = at(L"Korvelo " + std::to_wstring(&c - kCases));
+    const std::wstring manual = folder + L"\\upatstvoAK.pdf";
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    if (c.folder) {
+      ASSERT_TRUE(CreateDirectoryW(manual.c_str(), nullptr));
+      ASSERT_NO_FATAL_FAILURE(writeFile(manual + L"\\inside.txt", "inside"));
+    } else {
+      ASSERT_NO_FATAL_FAILURE(writeFile(manual, "earlier"));
+      ASSERT_TRUE(SetFileAttributesW(manual.c_str(), FILE_ATTRIBUTE_READONLY));
+    }
+    DeleteFileW(at(L"ErrorLog.Htm").c_str());
+    HWND box = confirm({.folder = folder, .databaseFolder = folder + L" baza", .shortcut = false}, L"Program Error");
+    ASSERT_NE(box, nullptr);
+    const std::wstring report = messageBoxText(box);
+    EXPECT_NE(report.find(L"General code: 20 Create error"), std::wstring::npos) << utf8(report);
+    EXPECT_NE(report.find(L"File: " + manual), std::wstring::npos) << utf8(report);
+    EXPECT_NE(report.find(L"Routines: MAIN > POTVRDI"), std::wstring::npos) << utf8(report);
+    closeAndExpectExit(box);
+    const std::string log = folder_.read(L"ErrorLog.Htm");
+    EXPECT_NE(log.find("<td>MAIN &gt; POTVRDI</td>"), std::string::npos) << log;
+    EXPECT_NE(log.find("<td>" + utf8(manual) + "</td>"), std::string::npos) << log;
+
+    EXPECT_EQ(folderEntries(folder), (std::vector<std::wstring>{L"rv.exe", L"upatstvoAK.pdf"}));
+    if (c.folder) {
+      EXPECT_TRUE(isFolder(manual));
+      EXPECT_EQ(folderEntries(manual), std::vector<std::wstring>{L"inside.txt"});
+      EXPECT_EQ(readFile(manual + L"\\inside.txt"), "inside");
+    } else {
+      EXPECT_EQ(readFile(manual), "earlier");
+      EXPECT_NE(GetFileAttributesW(manual.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    }
+  }
+}
+
 // An empty folder text names the root of the current drive in every path.
 TEST_F(Installation, AnEmptyFolderTextInstallsIntoTheRootOfTheDrive) {
   const std::wstring root = folder_.path().substr(0, 2);  // "C:"

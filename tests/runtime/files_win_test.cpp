@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "runtime/codepage.h"
 #include "runtime/files.h"
 #include "runtime/winhandle.h"
@@ -84,6 +86,55 @@ TEST_F(FilesWinTest, ADestinationHeldWithoutSharingStaysWholeAndTheTemporaryGoes
   EXPECT_EQ(errors[0].fileName, path("copy"));
   EXPECT_EQ(readBytes(path("copy")), "old bytes");
   EXPECT_EQ(entries(), (std::vector<std::string>{"copy", "source"}));
+}
+
+// The copy's claim refuses a destination that is no file it may replace; a
+// folder is not moved aside, and no temporary file stays.
+TEST_F(FilesWinTest, ADestinationThatIsNoReplaceableFileStaysAsItWas) {
+  writeBytes(path("source"), "new bytes");
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    std::function<void()> expectUnchanged;
+  } kCases[] = {
+      {"a folder with a file in it",
+       [&] {
+         ASSERT_TRUE(CreateDirectoryW(rt::toWide(path("copy")).c_str(), nullptr));
+         writeBytes(path("copy") + "\\inside.txt", "inside");
+       },
+       [&] {
+         const DWORD attributes = GetFileAttributesW(rt::toWide(path("copy")).c_str());
+         ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+         EXPECT_NE(attributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
+         EXPECT_EQ(readBytes(path("copy") + "\\inside.txt"), "inside");
+         ASSERT_TRUE(DeleteFileW(rt::toWide(path("copy") + "\\inside.txt").c_str()));
+         ASSERT_TRUE(RemoveDirectoryW(rt::toWide(path("copy")).c_str()));
+       }},
+      {"a read-only file",
+       [&] {
+         writeBytes(path("copy"), "old bytes");
+         ASSERT_TRUE(SetFileAttributesW(rt::toWide(path("copy")).c_str(), FILE_ATTRIBUTE_READONLY));
+       },
+       [&] {
+         EXPECT_EQ(readBytes(path("copy")), "old bytes");
+         ASSERT_TRUE(SetFileAttributesW(rt::toWide(path("copy")).c_str(), FILE_ATTRIBUTE_NORMAL));
+         ASSERT_TRUE(DeleteFileW(rt::toWide(path("copy")).c_str()));
+       }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(c.make());
+    errors.clear();
+    answers = {rt::Answer::Default};
+    bool copied = true;
+    EXPECT_FALSE(run([&] { copied = rt::copyFile(path("source"), path("copy")); }).has_value());
+    EXPECT_FALSE(copied);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].genCode, rt::GenCode::Create);
+    EXPECT_EQ(errors[0].fileName, path("copy"));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"copy", "source"}));
+    ASSERT_NO_FATAL_FAILURE(c.expectUnchanged());
+  }
 }
 
 // Under "EN" a file name crosses as code page 437: the two bytes of a UTF-8
