@@ -20,14 +20,29 @@ bool fitsInBatchQuotes(std::string_view text) {
   return true;
 }
 
+bool fitsInBatchLines(std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
+    if (length > kLongestBatchLine) return false;
+    text.remove_prefix(length);
+  }
+  return true;
+}
+
 std::string explorerLine(std::string_view path) { return "explorer  " + quotedForBatch(path) + "\r\n"; }
+
+int tryWriteBatchFile(std::string_view fileName, std::string_view bytes) {
+  rt::File file;
+  int error = rt::createForWriting(fileName, file);
+  if (!error) error = file.write(bytes.data(), bytes.size());
+  if (!error) error = file.close();
+  return error;
+}
 
 bool writeBatchFile(std::string_view fileName, std::string_view bytes) {
   for (;;) {
-    rt::File file;
-    int error = rt::createForWriting(fileName, file);
-    if (!error) error = file.write(bytes.data(), bytes.size());
-    if (!error) error = file.close();
+    const int error = tryWriteBatchFile(fileName, bytes);
     if (!error) return true;
     if (rt::raise(rt::fileError(rt::GenCode::Create, 0, fileName, error)) == rt::Answer::Default) return false;
   }

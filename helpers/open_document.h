@@ -20,13 +20,13 @@ inline constexpr std::string_view kOpenerBatchFile = "otv.bat";
 // hands the path to Explorer and has the shell run it, without waiting.
 // Otherwise it shows one information box, titled CPORGRESKA: CPORNEPOSTOIFAJLFAJL
 // for a path that names no such file (or whose folder part holds a double
-// quote or a byte below 32, which could break out of the batch line), or
+// quote or a byte below 32, or whose batch line would be longer than the
+// command processor reads whole: each could break out of the quotes), or
 // CPORNEISPRAVNOIMENAFAJL, a blank and the failing character. CHRZNAK is its
 // own PRIVATE for the call. Each text is read only when its box is shown.
 // Fails with runtime errors: a text that is not visible, "Variable does not
-// exist"; one that is not text, the argument error; "otv.bat" that cannot be
-// created or written, the create error naming it (retry writes again, default
-// gives up without launching).
+// exist"; one that is not text, the argument error. When "otv.bat" cannot be
+// created or written, nothing is launched and nothing reported.
 void OTVORIFAJL(std::string_view path);
 
 }  // namespace helpers

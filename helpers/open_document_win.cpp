@@ -31,7 +31,8 @@ void OTVORIFAJL(std::string_view path) {
   rt::declarePrivate(kCheckedCharacterVariable, rt::Value::text(""));
   const std::string fileName = EXTRACTFAJLNAME(path);
   const std::string_view folder = path.substr(0, path.size() - fileName.size());
-  if (!fitsInBatchQuotes(folder) || !rt::fileExists(path)) {
+  const std::string line = explorerLine(path);
+  if (!fitsInBatchQuotes(folder) || !fitsInBatchLines(line) || !rt::fileExists(path)) {
     showBox(rt::getText(kNoSuchFileMessageVariable, kRoutine));
     return;
   }
@@ -40,8 +41,10 @@ void OTVORIFAJL(std::string_view path) {
             rt::getText(kCheckedCharacterVariable, kRoutine));
     return;
   }
-  // Without a fresh batch an older one would open the previous document.
-  if (!writeBatchFile(kOpenerBatchFile, explorerLine(path))) return;
+  // Without a fresh batch an older one would open the previous document; a
+  // batch that cannot be written (a folder of the name, an opener that holds
+  // it, a current directory we may not write) ends only this call, quietly.
+  if (tryWriteBatchFile(kOpenerBatchFile, line) != 0) return;
   kit::EXECUTE(kit::GETACTIVEWINDOW(), "", kOpenerBatchFile, "", "", SW_SHOW);
 }
 

@@ -19,7 +19,8 @@ std::string groupScriptSuffix(std::string_view languageCode, std::string_view co
 // "ocistitabele.sql", "grupi_" + suffix + ".sql"), each
 //   sqlite3 "<database folder>\rv.db" < <script> CR LF
 // with the database path quoted for a batch line ("%" written twice). The
-// folder is taken as typed; it must fit in batch quotes (helpers::fitsInBatchQuotes).
+// folder is taken as typed; it must fit in batch quotes (helpers::fitsInBatchQuotes),
+// and the text's lines must fit in a batch line (helpers::fitsInBatchLines).
 std::string databaseBatchText(std::string_view databaseFolder, std::string_view languageCode,
                               std::string_view countryCode);
 

@@ -83,14 +83,16 @@ void POTVRDI(const rt::Value& settingsFile) {
   const bool databasePresent = rt::fileExists(inFolder(databaseFolder, kDatabaseFile));
 
   // The database folder goes into the batch's command lines, inside quotes:
-  // a text that would close them or end the line is no folder we can use.
-  if (!helpers::fitsInBatchQuotes(databaseFolder)) refuse(kPorNemozeDaKreiraFolder);
+  // a text that would close them, end the line or make it longer than the
+  // command processor reads whole is no folder we can use.
+  const std::string batch = databaseBatchText(databaseFolder, language, rt::getText(kCountryCode));
+  if (!helpers::fitsInBatchQuotes(databaseFolder) || !helpers::fitsInBatchLines(batch))
+    refuse(kPorNemozeDaKreiraFolder);
   ensureFolder(folder);
   ensureFolder(databaseFolder);
 
   // An old batch must not run in place of one that could not be written.
-  if (!databasePresent && helpers::writeBatchFile(kDatabaseBatchFile, databaseBatchText(databaseFolder, language,
-                                                                                        rt::getText(kCountryCode))))
+  if (!databasePresent && helpers::writeBatchFile(kDatabaseBatchFile, batch))
     kit::EXECUTE(kit::GETACTIVEWINDOW(), "", kDatabaseBatchFile, "", "", kShowNormal);
 
   for (const std::string_view name : kProductFiles)

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "kit/session_win.h"
 #include "runtime/wintext.h"
@@ -21,12 +22,24 @@ std::optional<std::wstring> wideOrNone(std::string_view text) {
 
 const wchar_t* pointerTo(const std::optional<std::wstring>& text) { return text ? text->c_str() : nullptr; }
 
+ShellStandIn& installedStandIn() {
+  static ShellStandIn standIn;
+  return standIn;
+}
+
 }  // namespace
 
 WindowHandle GETACTIVEWINDOW() { return GetActiveWindow(); }
 
+ShellStandIn setShellStandIn(ShellStandIn standIn) { return std::exchange(installedStandIn(), std::move(standIn)); }
+
 void EXECUTE(WindowHandle owner, std::string_view verb, std::string_view file, std::string_view parameters,
              std::string_view directory, int showMode) {
+  if (const ShellStandIn& standIn = installedStandIn()) {
+    standIn({.verb = std::string(verb), .file = std::string(file), .parameters = std::string(parameters),
+             .directory = std::string(directory), .showMode = showMode});
+    return;
+  }
   startOle();  // the shell may hand the file to an extension that needs COM
   const std::optional<std::wstring> wideVerb = wideOrNone(verb);
   const std::wstring wideFile = rt::toWide(file);

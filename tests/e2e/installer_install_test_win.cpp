@@ -58,6 +58,25 @@ constexpr CountryMessages kRS = {L"RS", L"Успешна инсталација!
 
 std::string utf8(const std::wstring& text) { return rt::fromWide(text); }
 
+// The most the command processor reads of one batch line, CR LF counted with it.
+constexpr std::size_t kCommandProcessorLine = 8191;
+// What the longest line of the database batch holds besides the database folder.
+const std::string kLongestBatchLineAroundTheFolder = "sqlite3 \"\\rv.db\" < ocistitabele.sql \r\n";
+
+// `folder` spelled `length` characters long with "\x\.." steps, which Windows
+// takes away: the text names the folder itself.
+std::wstring spelledLong(std::wstring folder, std::size_t length) {
+  while (length - folder.size() >= 10) folder += L"\\x\\..";
+  return folder + L"\\" + std::wstring(length - folder.size() - 4, L'y') + L"\\..";
+}
+
+// `folder` spelled so long that the command processor would cut every batch
+// line within its steps, followed by commands that only the cut would run.
+std::wstring withCommandsPastTheCut(std::wstring folder) {
+  while (folder.size() + 9 <= kCommandProcessorLine) folder += L"\\x\\..";
+  return folder + L"\\y & mkdir marker & rem \\..";
+}
+
 std::optional<std::string> readFile(const std::wstring& path) {
   std::ifstream in(std::filesystem::path(path), std::ios::binary);
   if (!in) return std::nullopt;
@@ -328,6 +347,8 @@ TEST_F(Installation, AFolderThatCannotBeMadeEndsBeforeTheBatch) {
       // any folder is made.
       {"database folder with a double quote", at(L"Korvelo"), at(L"baza\" & del"), false},
       {"database folder with a tab", at(L"Korvelo"), at(L"baza\tdva"), false},
+      {"database folder whose batch lines the command processor would cut", at(L"Korvelo"),
+       withCommandsPastTheCut(at(L"baza")), false},
   };
   ASSERT_NO_FATAL_FAILURE(stage());
   for (const auto& c : kCases) {
@@ -342,6 +363,7 @@ TEST_F(Installation, AFolderThatCannotBeMadeEndsBeforeTheBatch) {
     EXPECT_FALSE(exists(at(L"instalDb.bat")));
     EXPECT_FALSE(exists(shortcut_));
   }
+  EXPECT_FALSE(pollFor(Millis{2000}, [&] { return exists(at(L"marker")); })) << "a command past the cut ran";
 }
 
 TEST_F(Installation, ADatabaseAlreadyThereIsLeftAloneAndNoBatchRuns) {
@@ -377,6 +399,8 @@ TEST_F(Installation, ABatchThatCannotBeWrittenIsReportedAndNotLaunched) {
 }
 
 TEST_F(Installation, FolderTextsReachTheDiskAndTheBatchAsTyped) {
+  const std::wstring longDatabaseFolder =
+      spelledLong(at(L"baza4"), kCommandProcessorLine - kLongestBatchLineAroundTheFolder.size());
   const struct {
     const char* name;
     std::wstring folder, database;
@@ -389,6 +413,8 @@ TEST_F(Installation, FolderTextsReachTheDiskAndTheBatchAsTyped) {
       {"trailing backslashes", at(L"Korvelo2\\"), at(L"baza2\\"), utf8(at(L"baza2")) + "\\\\rv.db",
        at(L"Korvelo2\\rv.mem"), at(L"baza2\\rv.db")},
       {"relative folders", L"Korvelo3", L"baza3", "baza3\\rv.db", at(L"Korvelo3\\rv.mem"), at(L"baza3\\rv.db")},
+      {"a database folder whose batch line is the longest the command processor reads whole", at(L"Korvelo4"),
+       longDatabaseFolder, utf8(longDatabaseFolder) + "\\rv.db", at(L"Korvelo4\\rv.mem"), at(L"baza4\\rv.db")},
   };
   ASSERT_NO_FATAL_FAILURE(stage());
   for (const auto& c : kCases) {

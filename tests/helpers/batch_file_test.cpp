@@ -50,6 +50,34 @@ TEST(BatchFile, WhatFitsInsideTheQuotes) {
   }
 }
 
+TEST(BatchFile, WhatTheCommandProcessorReadsAsOneLine) {
+  const std::string longest = std::string(8189, 'a') + "\r\n";  // 8191 bytes with its CR LF
+  const std::string oneMore = std::string(8190, 'a') + "\r\n";
+  std::string manyShort, letters;
+  for (int i = 0; i < 2000; ++i) manyShort += "short\r\n";
+  for (int i = 0; i < 2048; ++i) letters += "\xD0\x94";  // 2048 letters in 4096 bytes
+  const struct {
+    const char* name;
+    std::string text;
+    bool fits;
+  } kCases[] = {
+      {"nothing", "", true},
+      {"the longest line", longest, true},
+      {"one byte more", oneMore, false},
+      {"the longest line with no line end", std::string(8191, 'a'), true},
+      {"one byte more with no line end", std::string(8192, 'a'), false},
+      {"an LF alone ends a line", std::string(8190, 'a') + "\n", true},
+      {"many short lines", manyShort, true},
+      {"a long line after short ones", "one\r\ntwo\r\n" + oneMore, false},
+      {"a long line before a short one", oneMore + "one\r\n", false},
+      {"letters of two bytes count as two", std::string(4094, 'a') + letters + "\r\n", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(helpers::fitsInBatchLines(c.text), c.fits);
+  }
+}
+
 class BatchFileWriteTest : public SettingsFileTest {};
 
 TEST_F(BatchFileWriteTest, WritesTheBytesAndEmptiesAnOlderFile) {
@@ -60,6 +88,16 @@ TEST_F(BatchFileWriteTest, WritesTheBytesAndEmptiesAnOlderFile) {
   EXPECT_EQ(written, true);
   EXPECT_EQ(readBytes(file), "explorer  \"a.pdf\"\r\n");
   EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(BatchFileWriteTest, TheQuietWriteReportsNothingAndGivesTheCode) {
+  int error = 0;
+  EXPECT_FALSE(run([&] { error = helpers::tryWriteBatchFile(path("missing-folder/otv.bat"), "x"); }));
+  EXPECT_NE(error, 0);
+  EXPECT_TRUE(errors.empty());
+  EXPECT_FALSE(run([&] { error = helpers::tryWriteBatchFile(path("otv.bat"), "x"); }));
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(readBytes(path("otv.bat")), "x");
 }
 
 TEST_F(BatchFileWriteTest, CreateErrorNamesTheFileAndOffersRetryAndDefault) {

@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "helpers/file_names.h"
+#include "helpers/batch_file.h"
+#include "kit/errorhandler.h"
 #include "kit/messagebox.h"
+#include "kit/shell.h"
 #include "program_path_win.h"
 #include "runtime/errors.h"
 #include "runtime/memvars.h"
@@ -57,6 +60,16 @@ void writeFile(const std::string& path, std::string_view bytes, DWORD attributes
   ASSERT_TRUE(out) << path;
   DWORD written = 0;
   ASSERT_TRUE(WriteFile(out.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+}
+
+// A command line split as a program's start-up code splits it.
+std::vector<std::string> argumentsOf(const std::string& line) {
+  int count = 0;
+  wchar_t** argv = CommandLineToArgvW(wide(line).c_str(), &count);
+  std::vector<std::string> args;
+  for (int i = 0; argv && i < count; ++i) args.push_back(rt::fromWide(argv[i]));
+  LocalFree(argv);
+  return args;
 }
 
 class OpenDocumentTest : public testing::Test {
@@ -282,36 +295,108 @@ TEST_F(OpenDocumentTest, BatchLineAndTheRealLaunch) {
         e2e::pollFor(e2e::kStartTimeout, [&] { return readFile(current_ + "\\explorer-argument.txt"); });
     ASSERT_TRUE(line.has_value()) << "Explorer's stand-in was not started";
     if (!c.arrivesUnchanged) continue;
-    int count = 0;
-    wchar_t** argv = CommandLineToArgvW(wide(*line).c_str(), &count);
-    ASSERT_NE(argv, nullptr);
-    const std::vector<std::string> args = [&] {
-      std::vector<std::string> out;
-      for (int i = 0; i < count; ++i) out.push_back(rt::fromWide(argv[i]));
-      return out;
-    }();
-    LocalFree(argv);
-    EXPECT_EQ(args, (std::vector<std::string>{"explorer", path})) << *line;
+    EXPECT_EQ(argumentsOf(*line), (std::vector<std::string>{"explorer", path})) << *line;
   }
 }
 
+// A path whose batch line the command processor would cut: the rest of the
+// line, outside the quotes, would run as commands of its own.
+TEST_F(OpenDocumentTest, ALineTooLongForTheCommandProcessorIsNeitherWrittenNorRun) {
+  document("Docs\\reply.pdf");
+  const std::string start = "explorer  \"";
+  const std::string end = "\"\r\n";
+
+  // Windows takes the "\x\.." steps away, so the path names Docs\reply.pdf
+  // whatever its length; its line reaches the limit and one byte beyond it.
+  std::string tooLong = root_;
+  while (start.size() + tooLong.size() <= helpers::kLongestBatchLine) tooLong += "\\x\\..";
+  tooLong += "\\y & mkdir marker & rem \\..\\Docs\\reply.pdf";
+  boxes.clear();
+  EXPECT_FALSE(open(tooLong));
+  expectOneBox(kNoSuchFile);
+  EXPECT_FALSE(batch().has_value()) << "otv.bat was written";
+  EXPECT_FALSE(e2e::pollFor(e2e::Millis{2000}, [&] { return GetFileAttributesW(wide(current_ + "\\marker").c_str()) !=
+                                                            INVALID_FILE_ATTRIBUTES; }));
+
+  enterFreshDirectory();
+  const std::wstring recorder = e2e::programFromEnvironment(L"KORVELO_EXPLORER_RECORDER");
+  ASSERT_TRUE(CopyFileW(recorder.c_str(), wide(current_ + "\\explorer.exe").c_str(), FALSE));
+  const std::string name = "\\Docs\\reply.pdf";
+  std::string longest = root_;
+  const auto room = [&] { return helpers::kLongestBatchLine - start.size() - end.size() - name.size() - longest.size(); };
+  while (room() >= 10) longest += "\\x\\..";
+  longest += "\\" + std::string(room() - 4, 'y') + "\\..";
+  longest += name;
+  ASSERT_EQ(helpers::explorerLine(longest).size(), helpers::kLongestBatchLine);
+  boxes.clear();
+  EXPECT_FALSE(open(longest));
+  EXPECT_TRUE(boxes.empty());
+  const std::optional<std::string> line =
+      e2e::pollFor(e2e::kStartTimeout, [&] { return readFile(current_ + "\\explorer-argument.txt"); });
+  ASSERT_TRUE(line.has_value()) << "Explorer's stand-in was not started";
+  EXPECT_TRUE(argumentsOf(*line) == (std::vector<std::string>{"explorer", longest})) << "the path did not arrive whole";
+}
+
+// A batch that cannot be written ends only the call: nothing is launched (an
+// older otv.bat would open an earlier document), nothing is reported.
 TEST_F(OpenDocumentTest, BatchThatCannotBeWrittenIsNotLaunched) {
   const std::string path = document("Docs\\reply.pdf");
-  // A folder named otv.bat takes the batch file's place.
-  ASSERT_TRUE(CreateDirectoryW(wide(current_ + "\\otv.bat").c_str(), nullptr));
-  std::vector<rt::RuntimeError> errors;
-  const std::optional<rt::RuntimeError> ended = rt::protectedCall(
-      [&](const rt::RuntimeError& e) {
-        errors.push_back(e);
-        return rt::Answer::Default;
-      },
-      [&] { OTVORIFAJL(path); });
-  EXPECT_FALSE(ended);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].genCode, rt::GenCode::Create);
-  EXPECT_EQ(errors[0].fileName, "otv.bat");
-  EXPECT_TRUE(errors[0].canRetry);
-  EXPECT_TRUE(boxes.empty());
+  const std::string older = "explorer  \"" + root_ + "\\Docs\\earlier.pdf\"\r\n";
+  const struct {
+    const char* name;
+    bool folder;     // a folder named otv.bat takes the batch file's place
+    bool held;       // an older otv.bat that another opener holds unshared
+    bool launched;
+  } kCases[] = {
+      {"a folder named otv.bat", true, false, false},
+      {"an older otv.bat held without sharing", false, true, false},
+      {"an older otv.bat that can be rewritten", false, false, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    enterFreshDirectory();
+    const std::string batchFile = current_ + "\\otv.bat";
+    if (c.folder) {
+      ASSERT_TRUE(CreateDirectoryW(wide(batchFile).c_str(), nullptr));
+    } else {
+      writeFile(batchFile, older);
+    }
+    std::vector<kit::Execution> launches;
+    const kit::ShellStandIn previous =
+        kit::setShellStandIn([&](const kit::Execution& launch) { launches.push_back(launch); });
+    std::vector<rt::RuntimeError> errors;
+    std::optional<rt::RuntimeError> ended;
+    {
+      const rt::UniqueFile holder(c.held ? CreateFileW(wide(batchFile).c_str(), GENERIC_READ, 0, nullptr,
+                                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
+                                         : INVALID_HANDLE_VALUE);
+      ASSERT_EQ(static_cast<bool>(holder), c.held);
+      // Answered as the kit's handler answers: the quiet answer, else the report that ends the program.
+      ended = rt::protectedCall(
+          [&](const rt::RuntimeError& e) {
+            errors.push_back(e);
+            if (const std::optional<rt::Answer> quiet = kit::quietAnswer(e)) return *quiet;
+            throw rt::Unwind(e);
+          },
+          [&] { OTVORIFAJL(path); });
+    }
+    kit::setShellStandIn(previous);
+    EXPECT_FALSE(ended.has_value()) << "the call did not return";
+    EXPECT_TRUE(errors.empty()) << errors.front().description << " " << errors.front().fileName;
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(GetFileAttributesW(wide(current_ + "\\ErrorLog.Htm").c_str()), INVALID_FILE_ATTRIBUTES);
+    if (c.launched) {
+      ASSERT_EQ(launches.size(), 1u);
+      EXPECT_EQ(launches[0].file, "otv.bat");
+      EXPECT_EQ(launches[0].showMode, SW_SHOW);
+      EXPECT_EQ(batch(), "explorer  \"" + path + "\"\r\n");
+    } else {
+      EXPECT_TRUE(launches.empty()) << "launched " << launches.front().file;
+      if (!c.folder) {
+        EXPECT_EQ(batch(), older);
+      }
+    }
+  }
 }
 
 }  // namespace
