@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -256,13 +257,21 @@ TEST_P(CountryWindow, CancelAccessKeyEndsTheProgramWithZeroAndWritesNothing) {
   EXPECT_TRUE(folder_.entries().empty());
 }
 
-// Confirm has no action of its own yet; pressing it through its access key
-// shows in the focus moving onto it while the window stays.
+// Confirm's access key runs Confirm's action. The installation folder holds
+// an installation already, so the action ends in the refusal box and installs
+// nothing (a real installation would start a database batch that outlives
+// the test).
 TEST_P(CountryWindow, ConfirmAccessKeyPressesConfirm) {
+  folder_.write(L"rv.exe", "MZ");
+  const std::wstring installed = folder_.path();
+  sendBounded(control(Control::txtFolder), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(installed.c_str()));
   ASSERT_EQ(waitForFocusOn(Control::cmdBrowseToFolder), control(Control::cmdBrowseToFolder));
   postAltLetter(focusOfThread(thread_), texts().confirmKey);
-  EXPECT_EQ(waitForFocusOn(Control::cmdConfirm), control(Control::cmdConfirm));
-  EXPECT_TRUE(process_->running());
+  HWND box = waitForTopLevel(TopLevelQuery(process_->id(), L"#32770").titled(L""), kStartTimeout);
+  ASSERT_NE(box, nullptr) << "no refusal box: Confirm's action did not run";
+  postClick(childById(box, IDOK));
+  EXPECT_EQ(waitForExit(), 0u);
+  EXPECT_EQ(folder_.entries(), std::vector<std::wstring>{L"rv.exe"});
 }
 
 // The user's own choices: each click toggles the shortcut box; the language
@@ -305,6 +314,7 @@ TEST_F(Choices, ShortcutBoxTogglesAndLanguageListPicksItems) {
 using Resizing = InstallerTest;
 
 TEST_F(Resizing, ControlsKeepTheirPlacesThroughMaximiseMinimiseAndRestore) {
+  constexpr Millis kAskAgain{500};
   ASSERT_NO_FATAL_FAILURE(open(L""));
   const struct {
     const char* name;
@@ -318,8 +328,18 @@ TEST_F(Resizing, ControlsKeepTheirPlacesThroughMaximiseMinimiseAndRestore) {
   };
   for (const auto& step : kSteps) {
     SCOPED_TRACE(step.name);
-    PostMessageW(window_, WM_SYSCOMMAND, step.command, 0);
-    ASSERT_TRUE(pollFor(kReactTimeout, [&] { return step.reached(window_); }));
+    // With no window manager on the display, Wine puts a window back as the X
+    // server last placed it when a configure event of its showing comes late,
+    // undoing the step: a step not reached is asked for again.
+    auto asked = std::chrono::steady_clock::now() - kAskAgain;
+    ASSERT_TRUE(pollFor(kReactTimeout, [&] {
+      if (step.reached(window_)) return true;
+      if (std::chrono::steady_clock::now() - asked >= kAskAgain) {
+        PostMessageW(window_, WM_SYSCOMMAND, step.command, 0);
+        asked = std::chrono::steady_clock::now();
+      }
+      return false;
+    }));
     if (IsIconic(window_)) {
       continue;
     }
