@@ -17,11 +17,6 @@ using WindowHandle = HWND__*;
 // The active window of this thread, or nullptr.
 WindowHandle GETACTIVEWINDOW();
 
-// The system's _EXECUTE: hands `file` to the shell with `verb` ("" for the
-// file type's default action), `parameters` and the starting `directory` (""
-// for none: the new process starts in the current directory) and the show mode
-// (a ShowWindow value, 5 shows it). It returns at once, without waiting for
-// what it started; whether the shell managed is not reported.
 // One EXECUTE as the shell would get it.
 struct Execution {
   std::string verb{};
@@ -37,6 +32,11 @@ using ShellStandIn = std::function<void(const Execution&)>;
 // Installs `standIn` (an empty one restores the shell); returns the previous one.
 ShellStandIn setShellStandIn(ShellStandIn standIn);
 
+// The system's _EXECUTE: hands `file` to the shell with `verb` ("" for the
+// file type's default action), `parameters` and the starting `directory` (""
+// for none: the new process starts in the current directory) and the show mode
+// (a ShowWindow value, 5 shows it). It returns at once, without waiting for
+// what it started; whether the shell managed is not reported.
 void EXECUTE(WindowHandle owner, std::string_view verb, std::string_view file, std::string_view parameters,
              std::string_view directory, int showMode);
 

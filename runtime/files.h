@@ -128,8 +128,9 @@ bool fileExists(std::string_view path);
 // error, the source named) or read (Read error, the source named), the
 // destination that cannot be claimed (a folder, a read-only file, one held
 // unshared) and the copy that cannot be created or put in place (Create error,
-// the destination named), a short write (Write error, the destination named). Retry copies again from the start; Default gives up and
-// returns false. True when the file was copied.
+// the destination named), a short write (Write error, the destination named).
+// Retry copies again from the start; Default gives up and returns false. True
+// when the file was copied.
 bool copyFile(std::string_view source, std::string_view destination);
 
 }  // namespace rt
