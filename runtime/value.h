@@ -44,6 +44,13 @@ int defaultNumberWidth(double value);
 class Value {
  public:
   Value() = default;  // absent
+  Value(const Value&) = default;
+  Value(Value&&) noexcept = default;
+  Value& operator=(const Value&) = default;
+  Value& operator=(Value&&) noexcept = default;
+  // A list that this value alone holds goes without recursion, however deeply
+  // it nests (releaseList).
+  ~Value();
 
   static Value text(std::string bytes);
   static Value integer(std::int64_t value);
@@ -80,6 +87,8 @@ class Value {
   const std::shared_ptr<Object>& object() const { return object_; }         // Object
 
  private:
+  static void releaseList(std::shared_ptr<List> list);
+
   Kind kind_ = Kind::Absent;
   bool isInteger_ = false;
   std::int16_t width_ = 0;

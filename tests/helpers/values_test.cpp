@@ -103,17 +103,6 @@ TEST(ACompare, DeepNestingStaysOffTheNativeStack) {
   Value a = nest();
   Value b = nest();
   EXPECT_TRUE(helpers::ACOMPARE(a, b));
-  // Take the lists apart from the inside out, so destruction does not recurse either.
-  for (Value* v : {&a, &b}) {
-    std::vector<Value> parts{*v};
-    *v = Value();
-    while (!parts.empty()) {
-      Value part = std::move(parts.back());
-      parts.pop_back();
-      for (Value& e : part.elements()) parts.push_back(std::move(e));
-      part.elements().clear();
-    }
-  }
 }
 
 class DateFormatTest : public testing::Test {
