@@ -217,9 +217,10 @@ bool isEmpty(const Value& value) {
       return true;
     case Kind::Number: return value.numberValue() == 0.0;
     case Kind::Date: return value.julianDay() == 0;
-    case Kind::Timestamp: return value.julianDay() == 0 && value.milliseconds() == 0;
     case Kind::Logical: return !value.logical();
     case Kind::List: return value.elements().empty();
+    // Kinds that have no empty value, not even the timestamp of day 0.
+    case Kind::Timestamp: return false;
     case Kind::CodeBlock: return false;
     case Kind::Object: return false;
   }

@@ -115,8 +115,9 @@ std::string trimText(std::string_view text);
 // The same for a value; anything but text raises the runtime argument error.
 std::string trim(const Value& value);
 
-// Absent, a text of only blanks/tabs/LFs/CRs, the number 0, the empty date
-// (and timestamp), false, or a list without elements.
+// Absent, a text of only blanks/tabs/LFs/CRs, the number 0, the empty date,
+// false, or a list without elements. A timestamp, a code block or an object
+// is never empty.
 bool isEmpty(const Value& value);
 
 // Checked reads, for routines that take a value they did not make (an

@@ -156,6 +156,9 @@ TEST(EmptyValue, WhatCountsAsEmpty) {
       {"true", Value::logical(true), false},
       {"list without elements", Value::newList(), true},
       {"list with an absent element", withElement, false},
+      {"timestamp of day 0 at midnight", Value::timestamp(0, 0), false},
+      {"a timestamp", Value::timestamp(2451545, 5), false},
+      {"code block", Value::codeBlock(std::make_shared<rt::CodeBlock>()), false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
