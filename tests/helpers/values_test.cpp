@@ -127,6 +127,11 @@ TEST_F(DateFormatTest, GodPlusIsTheSameDayOneYearLater) {
       {"dd.mm.yyyy", Value::date(0), Value::date(0)},
       {"mm/dd/yyyy", date(2023, 2, 28), date(2024, 2, 28)},
       {"mm/dd/yyyy", date(2024, 2, 29), Value::date(0)},
+      // The years 1 to 98 go on to the next calendar year, not into the epoch's century.
+      {"dd.mm.yyyy", date(1, 1, 1), date(2, 1, 1)},
+      {"dd.mm.yyyy", date(98, 12, 31), date(99, 12, 31)},
+      {"mm/dd/yyyy", date(50, 6, 15), date(51, 6, 15)},
+      {"dd.mm.yyyy", date(99, 3, 1), date(100, 3, 1)},
       // Under the default format, and at the last year, too.
       {"mm/dd/yy", date(2023, 3, 15), date(2024, 3, 15)},
       {"mm/dd/yy", date(1999, 12, 31), date(2000, 12, 31)},
