@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -76,10 +78,18 @@ TEST_F(LineReaderTest, ManyLinesAcrossBlocks) {
   EXPECT_EQ(linesOf(bytes), expected);
 }
 
-TEST_F(LineReaderTest, MissingFileGivesAnEmptyList) {
-  const rt::Value lines = MAKEARRY(rt::Value::text(path("missing.txt")));
-  ASSERT_TRUE(lines.isList());
-  EXPECT_TRUE(lines.elements().empty());
+TEST_F(LineReaderTest, MissingFileOrAFolderGivesAnEmptyList) {
+  std::filesystem::create_directory(path("folder"));
+  for (const char* name : {"missing.txt", "folder"}) {
+    SCOPED_TRACE(name);
+    rt::Scope caller("CALLER");
+    rt::declarePrivate(helpers::kFileHandleVariable, rt::Value());
+    const rt::Value lines = MAKEARRY(rt::Value::text(path(name)));
+    ASSERT_TRUE(lines.isList());
+    EXPECT_TRUE(lines.elements().empty());
+    EXPECT_EQ(rt::get(helpers::kFileHandleVariable).integerValue(), -1);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(path("folder")));
 }
 
 TEST_F(LineReaderTest, FileNameThatIsNotTextIsAnArgumentError) {
