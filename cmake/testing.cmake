@@ -33,7 +33,12 @@ function(korvelo_add_test name)
   target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gtest GTest::gtest_main korvelo_build_flags)
   add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
   if(KORVELO_WINDOWS)
-    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED korvelo_wine)
+    # Wine ends a program whose stack overflows with exit code 0, so the exit
+    # code alone would pass it: the run counts when GoogleTest has reached its
+    # summary and no test failed.
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED korvelo_wine
+      PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] [0-9]+ tests?\\."
+      FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
   endif()
   if(arg_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${arg_LABELS}")

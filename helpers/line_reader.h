@@ -2,8 +2,11 @@
 // in CR LF, read into a list of its lines.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string_view>
 
+#include "runtime/files.h"
 #include "runtime/value.h"
 
 namespace helpers {
@@ -15,7 +18,9 @@ inline constexpr std::string_view kEndOfFileVariable = "LEOF";
 inline constexpr std::string_view kFileHandleVariable = "NARQUIVO";  // the open file's handle, or -1
 inline constexpr std::string_view kBlockVariable = "CBUFF";           // the block read last, blank-filled
 inline constexpr std::string_view kReadCountVariable = "NREAD";       // the bytes that read brought
-inline constexpr std::string_view kSeparatorVariable = "NEOL";        // where the line's CR LF stands, or 0
+// Where the CR LF of the bytes searched last stands (the line's length + 1),
+// or 0 when they held none; the read that finds the end leaves it as it was.
+inline constexpr std::string_view kSeparatorVariable = "NEOL";
 
 // `MAKEARRY`(file name): the file's lines in order, as texts without their
 // CR LF and without any byte 0x1A. Only CR LF separates (a CR or an LF alone
@@ -24,8 +29,18 @@ inline constexpr std::string_view kSeparatorVariable = "NEOL";        // where t
 // file one "". The file is opened for reading, shared with other readers and
 // writers, and closed before it returns.
 // A file that cannot be opened (missing, a folder, held exclusively) gives an
-// empty list; a read error ends the reading like the end of the file. A file
-// name that is not text raises the runtime argument error of MAKEARRY.
+// empty list; a read error ends the reading like the end of the file, and the
+// line it fell in comes as "". A file name that is not text raises the runtime
+// argument error of MAKEARRY.
 rt::Value MAKEARRY(const rt::Value& fileName);
+
+// One read of the open file, as rt::File::read: up to `count` bytes into
+// `buffer`, how many came in `got`; returns 0, or the OS error code.
+using BlockRead = std::function<int(rt::File& file, char* buffer, std::size_t count, std::size_t& got)>;
+
+// MAKEARRY with every read of its open file made by `read` in place of
+// rt::File::read: what MAKEARRY is made of, and how a test makes a read fail
+// part way through a file, which a file on a sound disk does not.
+rt::Value readLinesWith(const rt::Value& fileName, const BlockRead& read);
 
 }  // namespace helpers

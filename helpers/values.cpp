@@ -57,17 +57,29 @@ std::string KREIRAJMASKA(const rt::Value& n) {
   return std::string(static_cast<std::size_t>(positions), '9');
 }
 
+namespace {
+
+// Value n (from 1) of a row, reached by array access: a row that is not a list
+// is the argument error, one too short for n the bound error.
+const rt::Value& valueOf(const rt::Value& row, std::size_t n) {
+  const rt::List& values = rt::listOf(row, "array access");
+  if (n > values.size()) rt::raiseBoundError({row, rt::Value::integer(static_cast<std::int64_t>(n))});
+  return values[n - 1];
+}
+
+}  // namespace
+
 int NAPUNINIZIZAKOMBO(rt::Value& items, const rt::Value& rows, const rt::Value& key, const rt::Value& skip) {
   const rt::List& all = rt::listOf(rows, "LEN");
   rt::Value texts = rt::Value::newList(all.size());
   int result = 1;
   for (std::size_t i = 0; i < all.size(); ++i) {
-    const rt::List& row = rt::listOf(all[i], "array access");
-    if (row.size() < 3) rt::raiseBoundError({all[i], rt::Value::integer(static_cast<std::int64_t>(row.size()) + 1)});
-    std::string text = rt::trim(row[1]);
-    if (!rt::isEmpty(row[2])) text += "-" + rt::trim(row[2]);
+    // Each value is reached in turn, so value 2 is trimmed before value 3 is looked at.
+    std::string text = rt::trim(valueOf(all[i], 2));
+    if (const rt::Value& more = valueOf(all[i], 3); !rt::isEmpty(more)) text += "-" + rt::trim(more);
     texts.elements()[i] = rt::Value::text(std::move(text));
-    if (!rt::logicalOf(skip, "conditional") && rt::exactlyEqual(row[0], key)) result = static_cast<int>(i) + 1;
+    if (!rt::logicalOf(skip, "conditional") && rt::exactlyEqual(valueOf(all[i], 1), key))
+      result = static_cast<int>(i) + 1;
   }
   items = std::move(texts);
   return result;

@@ -35,12 +35,14 @@ std::string KREIRAJMASKA(const rt::Value& n);
 // trimmed value 3 when that is not empty. Returns the position (from 1) of the
 // last row whose value 1 equals `key` exactly, or 1 when none does, when
 // `skip` is true or when there are no rows. Rows that are not a list raise the
-// argument error; then, as each row is reached: a row that is not a list, the
-// argument error; fewer than three values, the bound error; a value 2 that is
-// not text or a non-empty value 3 that is not text, the argument error of the
-// trimming; a skip that is not a logical, the argument error "conditional";
-// a value 1 that cannot be compared with the key, the argument error. `items`
-// keeps its value when an error is raised.
+// argument error; then, as each row is reached, its value 2 is trimmed, its
+// value 3 tested and trimmed, skip tested and value 1 compared, and the first
+// failure raises: a row that is not a list, the argument error; a row without
+// the value reached, the bound error (so {1, 2} fails at the trimming of 2); a
+// value 2 that is not text or a non-empty value 3 that is not text, the
+// argument error of the trimming; a skip that is not a logical, the argument
+// error "conditional"; a value 1 that cannot be compared with the key, the
+// argument error. `items` keeps its value when an error is raised.
 int NAPUNINIZIZAKOMBO(rt::Value& items, const rt::Value& rows, const rt::Value& key, const rt::Value& skip);
 
 // Selects the code page "EN" (code page 437, one byte one character) for the

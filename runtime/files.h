@@ -56,7 +56,8 @@ class File {
 // OS error code (0 on success). Windows applies the share modes named; natively
 // nothing is shared or refused between openers.
 
-// An existing file, for reading; others may read and write it meanwhile.
+// An existing file, for reading; others may read and write it meanwhile. A
+// folder is refused.
 [[nodiscard]] int openForReading(std::string_view path, File& file);
 // An existing file, for reading and writing, shared with no other opener; its
 // contents stay.

@@ -76,6 +76,12 @@ int openForReading(std::string_view path, File& file) {
   std::intptr_t handle = File::kNoHandle;
   const int error = openFile(path, O_RDONLY, handle);
   file = File(handle);
+  // A folder opens for reading here, but it is no file to read: refused, as under Windows.
+  struct stat info {};
+  if (error == 0 && ::fstat(static_cast<int>(handle), &info) == 0 && S_ISDIR(info.st_mode)) {
+    (void)file.close();
+    return EISDIR;
+  }
   return error;
 }
 

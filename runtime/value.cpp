@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "runtime/errors.h"
 #include "runtime/numbertext.h"
@@ -84,6 +85,29 @@ Value Value::object(std::shared_ptr<Object> object) {
   v.kind_ = Kind::Object;
   v.object_ = std::move(object);
   return v;
+}
+
+Value::~Value() {
+  if (list_ && list_.use_count() == 1) releaseList(std::move(list_));
+}
+
+// Takes the lists out of the elements of `list` before it goes: a list that
+// only it held waits on a stack of our own and goes the same way in turn, any
+// other loses one holder. The destructors of the elements then find no list to
+// release, so no depth of nesting reaches the native stack. Every list is taken
+// out, not only those held once, so that of two holders in the same nest the
+// later one finds itself alone.
+void Value::releaseList(std::shared_ptr<List> list) {
+  std::vector<std::shared_ptr<List>> pending;
+  pending.push_back(std::move(list));
+  while (!pending.empty()) {
+    const std::shared_ptr<List> current = std::move(pending.back());
+    pending.pop_back();
+    for (Value& element : *current) {
+      std::shared_ptr<List> inner = std::move(element.list_);
+      if (inner && inner.use_count() == 1) pending.push_back(std::move(inner));
+    }
+  }
 }
 
 double Value::numberValue() const { return isInteger_ ? static_cast<double>(i_) : d_; }
@@ -193,9 +217,10 @@ bool isEmpty(const Value& value) {
       return true;
     case Kind::Number: return value.numberValue() == 0.0;
     case Kind::Date: return value.julianDay() == 0;
-    case Kind::Timestamp: return value.julianDay() == 0 && value.milliseconds() == 0;
     case Kind::Logical: return !value.logical();
     case Kind::List: return value.elements().empty();
+    // Kinds that have no empty value, not even the timestamp of day 0.
+    case Kind::Timestamp: return false;
     case Kind::CodeBlock: return false;
     case Kind::Object: return false;
   }

@@ -44,6 +44,13 @@ int defaultNumberWidth(double value);
 class Value {
  public:
   Value() = default;  // absent
+  Value(const Value&) = default;
+  Value(Value&&) noexcept = default;
+  Value& operator=(const Value&) = default;
+  Value& operator=(Value&&) noexcept = default;
+  // A list that this value alone holds goes without recursion, however deeply
+  // it nests (releaseList).
+  ~Value();
 
   static Value text(std::string bytes);
   static Value integer(std::int64_t value);
@@ -80,6 +87,8 @@ class Value {
   const std::shared_ptr<Object>& object() const { return object_; }         // Object
 
  private:
+  static void releaseList(std::shared_ptr<List> list);
+
   Kind kind_ = Kind::Absent;
   bool isInteger_ = false;
   std::int16_t width_ = 0;
@@ -106,8 +115,9 @@ std::string trimText(std::string_view text);
 // The same for a value; anything but text raises the runtime argument error.
 std::string trim(const Value& value);
 
-// Absent, a text of only blanks/tabs/LFs/CRs, the number 0, the empty date
-// (and timestamp), false, or a list without elements.
+// Absent, a text of only blanks/tabs/LFs/CRs, the number 0, the empty date,
+// false, or a list without elements. A timestamp, a code block or an object
+// is never empty.
 bool isEmpty(const Value& value);
 
 // Checked reads, for routines that take a value they did not make (an

@@ -303,6 +303,8 @@ TEST(VisokoNivo, NeitherEmptyNorTextIsAnArgumentError) {
       {"true", Value::logical(true)},
       {"a date", Value::date(2451545)},
       {"a list with elements", Value::newList(1)},
+      {"the timestamp of day 0: no timestamp is empty", Value::timestamp(0, 0)},
+      {"a timestamp", Value::timestamp(2451545, 5)},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,12 +16,25 @@ namespace {
 using helpers::MAKEARRY;
 using Lines = std::vector<std::string>;
 
+// Any OS error code will do for a read that fails.
+constexpr int kReadError = 5;
+
 class LineReaderTest : public SettingsFileTest {
  protected:
-  // MAKEARRY of a file holding `bytes`, as plain texts.
-  Lines linesOf(std::string_view bytes) {
+  // MAKEARRY of a file holding `bytes`, as plain texts. When `failingRead` is
+  // given, that read of the file (counted from 1) brings half its block and
+  // then fails, as a read does that meets a bad sector or a locked region.
+  Lines linesOf(std::string_view bytes, int failingRead = 0) {
     writeBytes(path("file.txt"), bytes);
-    return texts(MAKEARRY(rt::Value::text(path("file.txt"))));
+    const rt::Value name = rt::Value::text(path("file.txt"));
+    if (failingRead == 0) return texts(MAKEARRY(name));
+    int reads = 0;
+    return texts(helpers::readLinesWith(name, [&](rt::File& file, char* buffer, std::size_t count, std::size_t& got) {
+      if (++reads < failingRead) return file.read(buffer, count, got);
+      EXPECT_EQ(reads, failingRead) << "a read after the failed one";
+      (void)file.read(buffer, count / 2, got);
+      return kReadError;
+    }));
   }
 
   static Lines texts(const rt::Value& list) {
@@ -37,6 +52,7 @@ TEST_F(LineReaderTest, FileBytesToLines) {
     const char* name;
     std::string bytes;
     Lines lines;
+    int failingRead = 0;
   } kCases[] = {
       {"empty file: one empty line", "", {""}},
       {"ends in CR LF: a final empty line", "a\r\nb\r\n", {"a", "b", ""}},
@@ -58,10 +74,40 @@ TEST_F(LineReaderTest, FileBytesToLines) {
       {"every 0x1A is removed", "a\x1A" "b\r\n\x1A\x1A" "c\x1A", {"ab", "c"}},
       {"NUL bytes stay", std::string("a\0b\r\n\0", 6), {std::string("a\0b", 3), std::string(1, '\0')}},
       {"UTF-8 lines byte for byte", cyrillic1 + "\r\n" + cyrillic2 + "\r\n", {cyrillic1, cyrillic2, ""}},
+      // A read error ends the reading like the end of the file; the line it falls in comes as "".
+      {"a read error at the first read", "a\r\nb\r\n", {""}, 1},
+      {"a read error in a line begun in the block before", "a\r\n" + repeated(2000), {"a", ""}, 2},
+      {"a read error in the third block of a long line", repeated(3000) + "\r\nnext", {""}, 3},
+      {"a read error after a whole block of lines", repeated(1022) + "\r\nnext\r\n", {repeated(1022), ""}, 2},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(linesOf(c.bytes), c.lines);
+    EXPECT_EQ(linesOf(c.bytes, c.failingRead), c.lines);
+  }
+}
+
+// NEOL after the call, for a caller that has one: the read that finds the end
+// leaves it as the last search set it.
+TEST_F(LineReaderTest, TheEndOfTheFileLeavesTheSeparatorPositionAsItWas) {
+  constexpr std::int64_t kCallers = -7;
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::int64_t separator;
+  } kCases[] = {
+      {"empty file: nothing searched", "", kCallers},
+      {"ends in CR LF: the last line's", "a\r\nbcd\r\n", 4},
+      {"ends in an empty line", "ab\r\n\r\n", 1},
+      {"ends in CR LF after a line of many blocks", repeated(3000) + "\r\n", 3001},
+      {"a last line without CR LF", "a\r\nb", 0},
+      {"0x1A after the last CR LF", "text\r\n\x1A", 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    rt::Scope caller("CALLER");
+    rt::declarePrivate(helpers::kSeparatorVariable, rt::Value::integer(kCallers));
+    (void)linesOf(c.bytes);
+    EXPECT_EQ(rt::get(helpers::kSeparatorVariable).integerValue(), c.separator);
   }
 }
 
@@ -76,10 +122,18 @@ TEST_F(LineReaderTest, ManyLinesAcrossBlocks) {
   EXPECT_EQ(linesOf(bytes), expected);
 }
 
-TEST_F(LineReaderTest, MissingFileGivesAnEmptyList) {
-  const rt::Value lines = MAKEARRY(rt::Value::text(path("missing.txt")));
-  ASSERT_TRUE(lines.isList());
-  EXPECT_TRUE(lines.elements().empty());
+TEST_F(LineReaderTest, MissingFileOrAFolderGivesAnEmptyList) {
+  std::filesystem::create_directory(path("folder"));
+  for (const char* name : {"missing.txt", "folder"}) {
+    SCOPED_TRACE(name);
+    rt::Scope caller("CALLER");
+    rt::declarePrivate(helpers::kFileHandleVariable, rt::Value());
+    const rt::Value lines = MAKEARRY(rt::Value::text(path(name)));
+    ASSERT_TRUE(lines.isList());
+    EXPECT_TRUE(lines.elements().empty());
+    EXPECT_EQ(rt::get(helpers::kFileHandleVariable).integerValue(), -1);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(path("folder")));
 }
 
 TEST_F(LineReaderTest, FileNameThatIsNotTextIsAnArgumentError) {

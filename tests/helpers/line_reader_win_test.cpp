@@ -1,6 +1,6 @@
-// Share modes and folders are real only under Windows: the line reader reads
-// a file that another opener holds with sharing, and finds nothing to read in
-// one held exclusively or in a folder.
+// Share modes are real only under Windows: the line reader reads a file that
+// another opener holds with sharing, and finds nothing to read in one held
+// exclusively.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -49,12 +49,6 @@ TEST_F(LineReaderSharingTest, FileHeldByAnotherOpener) {
       EXPECT_EQ(lines.elements()[1].text(), "second");
     }
   }
-}
-
-TEST_F(LineReaderSharingTest, FolderGivesAnEmptyList) {
-  ASSERT_TRUE(CreateDirectoryW(rt::toWide(path("folder")).c_str(), nullptr));
-  EXPECT_TRUE(read(path("folder")).elements().empty());
-  EXPECT_TRUE(RemoveDirectoryW(rt::toWide(path("folder")).c_str()));
 }
 
 TEST_F(LineReaderSharingTest, NameWithoutFolderIsTakenInTheCurrentDirectory) {

@@ -103,17 +103,6 @@ TEST(ACompare, DeepNestingStaysOffTheNativeStack) {
   Value a = nest();
   Value b = nest();
   EXPECT_TRUE(helpers::ACOMPARE(a, b));
-  // Take the lists apart from the inside out, so destruction does not recurse either.
-  for (Value* v : {&a, &b}) {
-    std::vector<Value> parts{*v};
-    *v = Value();
-    while (!parts.empty()) {
-      Value part = std::move(parts.back());
-      parts.pop_back();
-      for (Value& e : part.elements()) parts.push_back(std::move(e));
-      part.elements().clear();
-    }
-  }
 }
 
 class DateFormatTest : public testing::Test {
@@ -138,6 +127,11 @@ TEST_F(DateFormatTest, GodPlusIsTheSameDayOneYearLater) {
       {"dd.mm.yyyy", Value::date(0), Value::date(0)},
       {"mm/dd/yyyy", date(2023, 2, 28), date(2024, 2, 28)},
       {"mm/dd/yyyy", date(2024, 2, 29), Value::date(0)},
+      // The years 1 to 98 go on to the next calendar year, not into the epoch's century.
+      {"dd.mm.yyyy", date(1, 1, 1), date(2, 1, 1)},
+      {"dd.mm.yyyy", date(98, 12, 31), date(99, 12, 31)},
+      {"mm/dd/yyyy", date(50, 6, 15), date(51, 6, 15)},
+      {"dd.mm.yyyy", date(99, 3, 1), date(100, 3, 1)},
       // Under the default format, and at the last year, too.
       {"mm/dd/yy", date(2023, 3, 15), date(2024, 3, 15)},
       {"mm/dd/yy", date(1999, 12, 31), date(2000, 12, 31)},
@@ -279,12 +273,17 @@ TEST(NapuniNiziZaKombo, Errors) {
   } kCases[] = {
       {"rows not a list", text("rows"), num(1), Value::logical(false), rt::GenCode::Argument, "LEN"},
       {"a row not a list", list({text("row")}), num(1), Value::logical(false), rt::GenCode::Argument, "array access"},
+      {"an empty row", list({list({})}), num(1), Value::logical(false), rt::GenCode::Bound, "array access"},
       {"a row of two values", list({list({num(1), text("A")})}), num(1), Value::logical(false),
        rt::GenCode::Bound, "array access"},
+      {"a row {1, 2}: value 2 is trimmed before value 3 is reached", list({list({num(1), num(2)})}), num(1),
+       Value::logical(false), rt::GenCode::Argument, "ALLTRIM"},
       {"value 2 a number", list({list({num(1), num(2), text("")})}), num(1), Value::logical(false),
        rt::GenCode::Argument, "ALLTRIM"},
       {"value 3 a number", list({list({num(1), text("A"), num(3)})}), num(1), Value::logical(false),
        rt::GenCode::Argument, "ALLTRIM"},
+      {"value 3 the timestamp of day 0", list({list({num(1), text("A"), Value::timestamp(0, 0)})}), num(1),
+       Value::logical(false), rt::GenCode::Argument, "ALLTRIM"},
       {"key 8 and value 1 \"8\"", list({list({text("8"), text("A"), text("")})}), num(8), Value::logical(false),
        rt::GenCode::Argument, "=="},
       {"skip left out", list({list({num(1), text("A"), text("")})}), num(1), Value(), rt::GenCode::Argument,

@@ -53,6 +53,13 @@ TEST_F(FilesTest, MissingFilesAreReportedAsNotFound) {
   EXPECT_NE(rt::createForWriting(path("no-folder/file"), file), 0);
 }
 
+TEST_F(FilesTest, AFolderDoesNotOpenForReading) {
+  std::filesystem::create_directory(path("folder"));
+  rt::File file;
+  EXPECT_NE(rt::openForReading(path("folder"), file), 0);
+  EXPECT_FALSE(file.isOpen());
+}
+
 TEST_F(FilesTest, ReplaceTakesTheOldFilesPlace) {
   writeBytes(path("old"), "old bytes");
   writeBytes(path("new"), "new");

@@ -156,6 +156,9 @@ TEST(EmptyValue, WhatCountsAsEmpty) {
       {"true", Value::logical(true), false},
       {"list without elements", Value::newList(), true},
       {"list with an absent element", withElement, false},
+      {"timestamp of day 0 at midnight", Value::timestamp(0, 0), false},
+      {"a timestamp", Value::timestamp(2451545, 5), false},
+      {"code block", Value::codeBlock(std::make_shared<rt::CodeBlock>()), false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -170,6 +173,49 @@ TEST(Lists, AreSharedByReference) {
   ASSERT_EQ(a.elements().size(), 1u);
   EXPECT_TRUE(rt::exactlyEqual(a.elements()[0], Value::integer(7)));
   EXPECT_TRUE(rt::exactlyEqual(a, b));
+}
+
+// Deeper than the native stack would follow if each level released the next:
+// a million levels, or 200,000 under Windows, whose main thread has 1 MB.
+#ifdef _WIN32
+constexpr int kDeepNesting = 200000;
+#else
+constexpr int kDeepNesting = 1000000;
+#endif
+
+// A list nested `depth` levels deep, each level holding the next `holds` times.
+Value nested(int depth, int holds) {
+  Value outer = Value::newList();
+  rt::List* level = &outer.elements();
+  for (int i = 0; i < depth; ++i) {
+    const Value next = Value::newList();
+    for (int k = 0; k < holds; ++k) level->push_back(next);
+    level = &next.elements();
+  }
+  return outer;
+}
+
+int depthOf(const Value& list) {
+  int depth = 0;
+  for (const Value* level = &list; !level->elements().empty(); level = &level->elements()[0]) ++depth;
+  return depth;
+}
+
+TEST(Lists, ADeeplyNestedListIsReleasedWithoutRecursion) {
+  for (const int holds : {1, 2}) {
+    SCOPED_TRACE(holds);
+    const Value list = nested(kDeepNesting, holds);
+    EXPECT_EQ(depthOf(list), kDeepNesting);
+  }
+}
+
+TEST(Lists, APartHeldElsewhereOutlivesTheNestAroundIt) {
+  Value list = nested(1000, 1);
+  const Value* level = &list;
+  for (int i = 0; i < 400; ++i) level = &level->elements()[0];
+  const Value part = *level;
+  list = Value();
+  EXPECT_EQ(depthOf(part), 600);
 }
 
 TEST(Describe, ShowsValuesAndStopsInAListThatHoldsItself) {
