@@ -1,17 +1,22 @@
-# Shared by the scripts that run Windows programs: a private Wine prefix inside
-# the build folder (never ~/.wine), quiet Wine, and a display. Source it.
+# Shared by the scripts that run Windows programs: quiet Wine, a display, and
+# a private Wine prefix inside the build folder (never ~/.wine): one for the
+# tests and one for scripts/run, so that neither ends nor changes the other's.
+# Source it.
 #   korvelo_wine_env [--user-display]  exports WINEPREFIX, DISPLAY and friends;
 #       DISPLAY is an Xvfb of our own, whatever DISPLAY was, so tests and
-#       pictures never touch the user's screen; --user-display keeps the
-#       caller's DISPLAY (scripts/run).
+#       pictures never touch the user's screen, and the prefix is the tests'
+#       (build/windows/test-wineprefix, or KORVELO_WINEPREFIX);
+#       --user-display keeps the caller's DISPLAY and takes scripts/run's
+#       prefix (build/windows/run-wineprefix).
 #   korvelo_wine_up    succeeds while our Xvfb runs.
 #   korvelo_wine_end   ends the prefix's Wine processes and its wineserver,
 #       then our Xvfb. A script that found no Xvfb up calls it on exit.
 
 korvelo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
+# korvelo_wine_vars [PREFIX]: the tests' prefix unless another is named.
 korvelo_wine_vars() {
-  export WINEPREFIX="${KORVELO_WINEPREFIX:-$korvelo_root/build/windows/wineprefix}"
+  export WINEPREFIX="${1:-${KORVELO_WINEPREFIX:-$korvelo_root/build/windows/test-wineprefix}}"
   export WINEDEBUG="${WINEDEBUG:--all}"
   # No Mono/Gecko install prompts, no menu entries written for the host desktop.
   export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}"
@@ -46,9 +51,12 @@ korvelo_xvfb() {
 }
 
 korvelo_wine_env() {
-  korvelo_wine_vars
-  local own=yes
-  [ "${1:-}" = --user-display ] && own=""
+  local own=yes prefix=""
+  if [ "${1:-}" = --user-display ]; then
+    own=""
+    prefix=$korvelo_root/build/windows/run-wineprefix
+  fi
+  korvelo_wine_vars "$prefix"
   (
     flock 9
     local display=${DISPLAY:-}
