@@ -70,37 +70,32 @@ TEST_F(FilesWinTest, ASourceHeldWithoutSharingRefusesTheCopyWithCode32) {
   EXPECT_EQ(entries(), (std::vector<std::string>{"source"}));
 }
 
-TEST_F(FilesWinTest, ADestinationHeldWithoutSharingStaysWholeAndTheTemporaryGoes) {
-  writeBytes(path("source"), "new bytes");
-  writeBytes(path("copy"), "old bytes");
-  {
-    const rt::UniqueFile held = holdUnshared(path("copy"));
-    ASSERT_TRUE(held);
-    answers = {rt::Answer::Default};
-    bool copied = true;
-    EXPECT_FALSE(run([&] { copied = rt::copyFile(path("source"), path("copy")); }).has_value());
-    EXPECT_FALSE(copied);
-  }
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].genCode, rt::GenCode::Create);
-  EXPECT_EQ(errors[0].fileName, path("copy"));
-  EXPECT_EQ(readBytes(path("copy")), "old bytes");
-  EXPECT_EQ(entries(), (std::vector<std::string>{"copy", "source"}));
-}
-
-// The copy's claim refuses a destination that is no file it may replace; a
-// folder is not moved aside, and no temporary file stays.
+// The copy's claim refuses a destination that is no file it may replace (a
+// folder is not moved aside) or that another opener holds; the destination
+// stays as it was and no temporary file stays.
 TEST_F(FilesWinTest, ADestinationThatIsNoReplaceableFileStaysAsItWas) {
   writeBytes(path("source"), "new bytes");
   const struct {
     const char* name;
-    std::function<void()> make;
+    std::function<rt::UniqueFile()> make;  // what holds the destination during the copy, if anything
     std::function<void()> expectUnchanged;
   } kCases[] = {
+      {"a file held without sharing",
+       [&] {
+         writeBytes(path("copy"), "old bytes");
+         rt::UniqueFile held = holdUnshared(path("copy"));
+         EXPECT_TRUE(held);
+         return held;
+       },
+       [&] {
+         EXPECT_EQ(readBytes(path("copy")), "old bytes");
+         ASSERT_TRUE(DeleteFileW(rt::toWide(path("copy")).c_str()));
+       }},
       {"a folder with a file in it",
        [&] {
-         ASSERT_TRUE(CreateDirectoryW(rt::toWide(path("copy")).c_str(), nullptr));
+         EXPECT_TRUE(CreateDirectoryW(rt::toWide(path("copy")).c_str(), nullptr));
          writeBytes(path("copy") + "\\inside.txt", "inside");
+         return rt::UniqueFile();
        },
        [&] {
          const DWORD attributes = GetFileAttributesW(rt::toWide(path("copy")).c_str());
@@ -113,7 +108,8 @@ TEST_F(FilesWinTest, ADestinationThatIsNoReplaceableFileStaysAsItWas) {
       {"a read-only file",
        [&] {
          writeBytes(path("copy"), "old bytes");
-         ASSERT_TRUE(SetFileAttributesW(rt::toWide(path("copy")).c_str(), FILE_ATTRIBUTE_READONLY));
+         EXPECT_TRUE(SetFileAttributesW(rt::toWide(path("copy")).c_str(), FILE_ATTRIBUTE_READONLY));
+         return rt::UniqueFile();
        },
        [&] {
          EXPECT_EQ(readBytes(path("copy")), "old bytes");
@@ -123,12 +119,13 @@ TEST_F(FilesWinTest, ADestinationThatIsNoReplaceableFileStaysAsItWas) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    ASSERT_NO_FATAL_FAILURE(c.make());
+    rt::UniqueFile held = c.make();
     errors.clear();
     answers = {rt::Answer::Default};
     bool copied = true;
     EXPECT_FALSE(run([&] { copied = rt::copyFile(path("source"), path("copy")); }).has_value());
     EXPECT_FALSE(copied);
+    held.reset();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].genCode, rt::GenCode::Create);
     EXPECT_EQ(errors[0].fileName, path("copy"));
